@@ -1,0 +1,28 @@
+# One library a folder of src/. Sources are found by glob so that folders can grow side by side.
+# gorpy_layer(name dir [EXCLUDE file...])
+function(gorpy_layer name dir)
+    cmake_parse_arguments(PARSE_ARGV 2 arg "" "" "EXCLUDE")
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    foreach(skip IN LISTS arg_EXCLUDE)
+        list(REMOVE_ITEM sources ${dir}/${skip})
+    endforeach()
+    if(NOT sources)
+        set(sources ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
+        file(WRITE ${sources} "// The ${name} library has no sources yet.\n")
+    endif()
+    add_library(${name} STATIC ${sources})
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+endfunction()
+
+# One test program a layer; every test runs in a process of its own under ctest.
+function(gorpy_tests name dir)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
+    if(NOT sources)
+        return()
+    endif()
+    add_executable(${name} ${sources})
+    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+        "GORPY_CONTENT=${PROJECT_SOURCE_DIR}/content;GORPY_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+endfunction()
