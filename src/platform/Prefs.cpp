@@ -2,7 +2,6 @@
 
 #include <cfloat>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <fstream>
@@ -10,17 +9,14 @@
 
 #include <sqlite3.h>
 
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
 namespace platform {
 
 namespace {
 
 Prefs* installed = nullptr;
-
-// Until the engine's log is wired in, warnings go to standard error like the log's own.
-void Warn(const std::string& line) {
-    std::fprintf(stderr, "Warning: %s\n", line.c_str());
-}
-void Info(const std::string&) {}
 
 std::string ErrorText(sqlite3* db) {
     return db ? sqlite3_errmsg(db) : "out of memory";
@@ -184,8 +180,8 @@ void Prefs::SetAside(const std::filesystem::path& file) {
             std::filesystem::rename(from, to, ec);
     }
     setAside = target;
-    Warn("The preferences " + file.string() + " were damaged and have been moved to " + target.string() +
-         "; starting with fresh preferences");
+    engine::Log::Warning("[Prefs] The preferences " + file.string() + " were damaged and have been moved to " +
+                         target.string() + "; starting with fresh preferences");
 }
 
 Prefs& Prefs::instance() {
@@ -196,6 +192,15 @@ Prefs& Prefs::instance() {
 
 void Prefs::Install(Prefs* prefs) {
     installed = prefs;
+}
+
+void Prefs::CommitEachFrame(engine::Engine& engine) {
+    engine.AddStage(engine::Stage::Commit, {this, [this] { Commit(); }});
+    engine.applicationPaused.Add({this, [this](bool paused) {
+                                      if (paused)
+                                          Commit();
+                                  }});
+    engine.quitting.Add({this, [this] { Commit(); }});
 }
 
 const Prefs::Value* Prefs::Find(std::string_view key) const {
@@ -311,12 +316,12 @@ bool Prefs::Commit() {
             db->Exec("ROLLBACK");
         // A store that keeps failing would otherwise say so sixty times a second.
         if (error != lastCommitError)
-            Warn("Could not save the preferences (" + error + "); trying again");
+            engine::Log::Error("[Prefs] Could not save the preferences (" + error + "); trying again");
         lastCommitError = std::move(error);
         return false;
     }
     if (!lastCommitError.empty())
-        Info("The preferences are saved again");
+        engine::Log::Info("[Prefs] The preferences are saved again");
     lastCommitError.clear();
     pending.clear();
     clearAll = false;

@@ -10,6 +10,12 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/core/Tracked.h"
+
+namespace engine {
+class Engine;
+}
+
 namespace platform {
 
 /// Thrown when the preference file cannot be opened at all (not for a damaged one, which is set
@@ -30,7 +36,7 @@ public:
 /// A read of a key that holds a value of another type gives 0, 0.0 or the empty text (not the
 /// default, which is for missing keys only). Floats come back bit for bit, infinities and negative
 /// zero included; a not-a-number comes back as a not-a-number.
-class Prefs {
+class Prefs : public engine::Tracked {
 public:
     /// A store that lives in memory only and saves nothing (tests and tools).
     Prefs();
@@ -39,7 +45,7 @@ public:
     /// `setAsideFile()`. Throws `PrefsError` when the file cannot be opened or created.
     explicit Prefs(const std::filesystem::path& folder);
     /// Makes a last attempt to commit what is pending.
-    ~Prefs();
+    ~Prefs() override;
     Prefs(const Prefs&) = delete;
     Prefs& operator=(const Prefs&) = delete;
 
@@ -60,6 +66,9 @@ public:
     /// nothing is pending or the store lives in memory.
     bool Commit();
     bool HasPendingWrites() const { return clearAll || !pending.empty(); }
+    /// Has `engine` commit at the end of every frame, when the application pauses and when it
+    /// quits, for as long as this store lives.
+    void CommitEachFrame(engine::Engine& engine);
 
     /// Where a damaged preference file was moved to when this store was opened, if it was.
     const std::optional<std::filesystem::path>& setAsideFile() const { return setAside; }

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Object.h"
 #include "platform/Files.h"
+#include "platform/LogCapture.h"
 #include "platform/Prefs.h"
 #include "platform/TempFolder.h"
 
@@ -127,6 +131,7 @@ TEST(Prefs, AFailedCommitSavesNothingAndIsTriedAgain) {
     rlimit none = saved;
     none.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &none), 0);
+    LogCapture log;
     prefs.SetInt("value", 5);
     prefs.SetString("value_dbl_tk", "hash");
     const bool committed = prefs.Commit();
@@ -135,6 +140,9 @@ TEST(Prefs, AFailedCommitSavesNothingAndIsTriedAgain) {
 
     EXPECT_FALSE(committed);
     EXPECT_FALSE(committedAgain);
+    const auto errors = log.At(engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 1u);  // said once, not at every attempt
+    EXPECT_TRUE(errors[0].starts_with("[Prefs] Could not save the preferences")) << errors[0];
     EXPECT_TRUE(prefs.HasPendingWrites());
     EXPECT_EQ(prefs.GetInt("value"), 5);
     {
@@ -183,8 +191,12 @@ TEST(Prefs, ADamagedFileIsSetAsideAndTheStoreStartsFresh) {
         const auto original = *platform::ReadFile(file);
         const auto journal = platform::ReadFile(dir / "prefs.db-journal");
 
+        LogCapture log;
         Prefs prefs(dir.path());
         ASSERT_TRUE(prefs.setAsideFile());
+        const auto warnings = log.At(engine::LogLevel::Warning);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find(prefs.setAsideFile()->string()), std::string::npos) << warnings[0];
         EXPECT_EQ(platform::ReadFile(*prefs.setAsideFile()), original);
         EXPECT_EQ(platform::ReadFile(prefs.setAsideFile()->string() + "-journal"), journal);
         EXPECT_FALSE(prefs.HasKey("key1"));
@@ -212,4 +224,48 @@ TEST(Prefs, TheInstalledStoreIsTheProcesssStore) {
         EXPECT_EQ(&Prefs::instance(), &prefs);
     }
     EXPECT_THROW(Prefs::instance(), std::logic_error);  // a destroyed store uninstalls itself
+}
+
+namespace {
+
+/// Writes a value and its check entry in one frame, as the hashed store does.
+class Saver : public engine::Component {
+public:
+    int frame = 0;
+
+protected:
+    void Frame() override {
+        ++frame;
+        platform::Prefs::instance().SetInt("value", frame);
+        platform::Prefs::instance().SetString("value_check", std::to_string(frame));
+    }
+};
+
+}  // namespace
+
+TEST(Prefs, TheFrameLoopCommitsEachFrameAndOnPause) {
+    TempFolder dir;
+    engine::ManualClock clock;
+    engine::Engine engine(clock);
+    Prefs prefs(dir.path());
+    Prefs::Install(&prefs);
+    prefs.CommitEachFrame(engine);
+
+    auto& object = engine.activeScene().CreateObject("saver");
+    auto& saver = object.AddComponent<Saver>();
+    engine.RunFrames(clock, 3);
+    EXPECT_FALSE(prefs.HasPendingWrites());
+    {
+        Prefs reader(dir.path());
+        EXPECT_EQ(reader.GetInt("value"), 3);
+        EXPECT_EQ(reader.GetString("value_check"), "3");
+    }
+
+    saver.setEnabled(false);
+    prefs.SetInt("paused", 1);
+    engine.SetPaused(true);
+    EXPECT_FALSE(prefs.HasPendingWrites());
+    prefs.SetInt("quit", 1);
+    engine.Quit();
+    EXPECT_FALSE(prefs.HasPendingWrites());
 }
