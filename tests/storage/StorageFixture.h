@@ -21,5 +21,9 @@ protected:
         UseTestCipher();
         platform::Prefs::Install(&prefs);
     }
+    /// Gives this installation a known identifier, so that hash entries can be written down.
+    void UseFixedInstall() { prefs.SetString("_TK_", kInstall); }
+
+    static constexpr const char* kInstall = "0123456789abcdef0123456789abcdef";
     platform::Prefs prefs;
 };

@@ -24,6 +24,7 @@ struct DigestContextFree {
 };
 
 struct Secrets {
+    CipherSettings settings;
     Bytes key;
     Bytes iv;
 };
@@ -107,7 +108,13 @@ namespace ConvertUtil {
 void Configure(const CipherSettings& settings) {
     settings.Validate();
     const auto key = AsBytes(settings.aesKey), iv = AsBytes(settings.aesIv);
-    secrets = Secrets{Bytes(key.begin(), key.end()), Bytes(iv.begin(), iv.end())};
+    secrets = Secrets{settings, Bytes(key.begin(), key.end()), Bytes(iv.begin(), iv.end())};
+}
+
+const CipherSettings& Settings() {
+    if (!secrets)
+        throw std::logic_error("The cipher settings are not loaded");
+    return secrets->settings;
 }
 
 const Bytes& TAVIK_AES_KEY() {

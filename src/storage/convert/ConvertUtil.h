@@ -44,6 +44,8 @@ namespace ConvertUtil {
 /// Sets the key and the fixed IV from the settings asset. Throws `std::invalid_argument`, changing
 /// nothing, when their lengths are not 32 and 16 bytes.
 void Configure(const CipherSettings& settings);
+/// The settings last configured; throws `std::logic_error` before `Configure`.
+const CipherSettings& Settings();
 /// The configured key and fixed IV; throw `std::logic_error` before `Configure`.
 const Bytes& TAVIK_AES_KEY();
 const Bytes& TAVIK_AES_IV();
