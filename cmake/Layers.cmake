@@ -23,6 +23,7 @@ function(gorpy_tests name dir)
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
     target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
-        "GORPY_CONTENT=${PROJECT_SOURCE_DIR}/content;GORPY_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    target_compile_definitions(${name} PRIVATE GORPY_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
+                                               GORPY_CONTENT_DIR="${PROJECT_SOURCE_DIR}/content")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
