@@ -15,14 +15,27 @@ function(gorpy_layer name dir)
 endfunction()
 
 # One test program a layer; every test runs in a process of its own under ctest.
+# Tests in a folder named display/ draw into a real window: they are built into a second program,
+# <name>_display, that ctest runs inside a virtual display (cmake/with-display).
 function(gorpy_tests name dir)
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${dir}/*.cpp)
-    if(NOT sources)
-        return()
-    endif()
-    add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT
+    set(display_sources ${sources})
+    list(FILTER sources EXCLUDE REGEX "/display/")
+    list(FILTER display_sources INCLUDE REGEX "/display/")
+    set(environment
         "GORPY_CONTENT=${PROJECT_SOURCE_DIR}/content;GORPY_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    if(sources)
+        add_executable(${name} ${sources})
+        target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+        target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${environment}")
+    endif()
+    if(display_sources)
+        add_executable(${name}_display ${display_sources})
+        target_link_libraries(${name}_display PRIVATE ${ARGN} GTest::gtest GTest::gtest_main)
+        target_include_directories(${name}_display PRIVATE ${PROJECT_SOURCE_DIR}/tests)
+        set_target_properties(${name}_display PROPERTIES CROSSCOMPILING_EMULATOR ${PROJECT_SOURCE_DIR}/cmake/with-display)
+        gtest_discover_tests(${name}_display DISCOVERY_TIMEOUT 60 DISCOVERY_MODE PRE_TEST
+            PROPERTIES ENVIRONMENT "${environment}" LABELS display TIMEOUT 120)
+    endif()
 endfunction()
