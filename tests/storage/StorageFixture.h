@@ -6,7 +6,11 @@
 
 /// The cipher settings as the game ships them.
 inline Tavik::CipherSettings TestCipherSettings() {
-    return {"k#4ma9$rwe.Q-bz+k#4ma9$rwe.Q-bz+", "J&6ty0%vnc,W_ga*", "gorpy-saved-values-7Qm2xK9d"};
+    Tavik::CipherSettings settings;
+    settings.aesKey = "k#4ma9$rwe.Q-bz+k#4ma9$rwe.Q-bz+";
+    settings.aesIv = "J&6ty0%vnc,W_ga*";
+    settings.storeKey = "gorpy-saved-values-7Qm2xK9d";
+    return settings;
 }
 
 inline void UseTestCipher() {

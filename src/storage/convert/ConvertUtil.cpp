@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/content/Resources.h"
 #include "storage/convert/Utf.h"
 
 namespace Tavik {
@@ -79,9 +80,9 @@ std::string MapChars(std::string_view text, const char* from, const char* to) {
 
 void CipherSettings::Validate() const {
     if (aesKey.size() != 32)
-        throw std::invalid_argument("CipherSettings: aesKey must be 32 bytes, not " + std::to_string(aesKey.size()));
+        throw std::invalid_argument("aesKey must be 32 bytes, not " + std::to_string(aesKey.size()));
     if (aesIv.size() != 16)
-        throw std::invalid_argument("CipherSettings: aesIv must be 16 bytes, not " + std::to_string(aesIv.size()));
+        throw std::invalid_argument("aesIv must be 16 bytes, not " + std::to_string(aesIv.size()));
 }
 
 AesCipher::AesCipher(std::span<const std::uint8_t> keyBytes, std::span<const std::uint8_t> ivBytes) {
@@ -111,22 +112,32 @@ void Configure(const CipherSettings& settings) {
     secrets = Secrets{settings, Bytes(key.begin(), key.end()), Bytes(iv.begin(), iv.end())};
 }
 
+namespace {
+
+const Secrets& Loaded() {
+    if (!secrets) {
+        const auto& asset = engine::Resources::LoadSettings<CipherSettings>("CipherSettings");
+        try {
+            Configure(asset);
+        } catch (const std::invalid_argument& error) {
+            throw engine::ContentError(std::string("settings/CipherSettings.yaml: ") + error.what());
+        }
+    }
+    return *secrets;
+}
+
+}  // namespace
+
 const CipherSettings& Settings() {
-    if (!secrets)
-        throw std::logic_error("The cipher settings are not loaded");
-    return secrets->settings;
+    return Loaded().settings;
 }
 
 const Bytes& TAVIK_AES_KEY() {
-    if (!secrets)
-        throw std::logic_error("The cipher settings are not loaded");
-    return secrets->key;
+    return Loaded().key;
 }
 
 const Bytes& TAVIK_AES_IV() {
-    if (!secrets)
-        throw std::logic_error("The cipher settings are not loaded");
-    return secrets->iv;
+    return Loaded().iv;
 }
 
 std::string MD5(std::string_view data) {

@@ -41,12 +41,12 @@ private:
 /// Texts are UTF-8. The web-safe form of a Base64 text writes "+", "/" and "=" as "-", "_" and ",".
 namespace ConvertUtil {
 
-/// Sets the key and the fixed IV from the settings asset. Throws `std::invalid_argument`, changing
-/// nothing, when their lengths are not 32 and 16 bytes.
+/// Sets the key and the fixed IV. Throws `std::invalid_argument`, changing nothing, when their
+/// lengths are not 32 and 16 bytes.
 void Configure(const CipherSettings& settings);
-/// The settings last configured; throws `std::logic_error` before `Configure`.
+/// The settings in use. The first use without `Configure` loads the settings asset
+/// "CipherSettings"; one with a key or IV of another length throws `engine::ContentError`.
 const CipherSettings& Settings();
-/// The configured key and fixed IV; throw `std::logic_error` before `Configure`.
 const Bytes& TAVIK_AES_KEY();
 const Bytes& TAVIK_AES_IV();
 
