@@ -185,6 +185,9 @@ std::string Encrypt(std::string_view data, std::span<const std::uint8_t> key, st
                     bool safeBase64) {
     if (data.empty())
         return {};
+    // What does not decode as UTF-8 would not come back as it went in.
+    if (!Utf::Utf16Length(data))
+        throw std::invalid_argument("The text to encrypt is not UTF-8");
     std::string prefix;
     Bytes drawn;
     if (iv.empty()) {

@@ -62,7 +62,7 @@ AesCipher CreateAES(std::span<const std::uint8_t> key, std::span<const std::uint
 
 /// Without an IV a random one is drawn (16 non-zero bytes) and written in front of the cipher
 /// text as its Base64 and "|"; with one, the result is the Base64 of the cipher text alone. The
-/// empty text encrypts to the empty text.
+/// empty text encrypts to the empty text; a text that is not UTF-8 throws `std::invalid_argument`.
 std::string Encrypt(std::string_view data, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv = {},
                     bool safeBase64 = true);
 /// The reverse of `Encrypt` with the same IV and form. Throws `DecodeError` on anything that
