@@ -8,6 +8,8 @@
 #include <typeinfo>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "foundation/reflection/Exceptions.h"
 
 namespace Tavik {
@@ -48,6 +50,23 @@ public:
         return static_cast<const Holder<T>&>(*held).value;
     }
 
+    /// The display text: the empty text when absent, "True" or "False" for flags, the number or
+    /// the text itself, an object's own text when it has one, else its type's name.
+    std::string ToString() const { return held ? held->Text() : std::string(); }
+    template <class T>
+    static std::string TextOf(const T& value) {
+        if constexpr (std::is_same_v<T, bool>)
+            return value ? "True" : "False";
+        else if constexpr (std::is_convertible_v<const T&, std::string_view>)
+            return std::string(std::string_view(value));
+        else if constexpr (requires { value.ToString(); })
+            return value.ToString();
+        else if constexpr (fmt::is_formattable<T>::value)
+            return fmt::format("{}", value);
+        else
+            return typeid(T).name();
+    }
+
     friend bool operator==(const DataValue& a, const DataValue& b) {
         if (!a.held || !b.held)
             return !a.held && !b.held;
@@ -59,6 +78,7 @@ private:
         explicit Base(std::type_index t) : type(t) {}
         virtual ~Base() = default;
         virtual bool Equals(const Base& other) const = 0;
+        virtual std::string Text() const = 0;
         std::type_index type;
     };
     template <class T>
@@ -70,6 +90,7 @@ private:
             else
                 return this == &other;
         }
+        std::string Text() const override { return TextOf(value); }
         T value;
     };
 
