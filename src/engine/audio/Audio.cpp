@@ -4,25 +4,49 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
+// Clamps to 0..1; NaN becomes 0.
 float Unit(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
-}  // NaN becomes 0
+}
 
 bool InUnitRange(float volume) {
     return volume >= 0 && volume <= 1;
 }
 
+Audio* current = nullptr;
+
 }  // namespace
 
-Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend(std::move(backend)) {}
+Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend(std::move(backend)) {
+    if (current)
+        throw std::logic_error("a second Audio while one exists");
+    current = this;
+}
 
 Audio::~Audio() {
     StopAll();
+    current = nullptr;
+}
+
+Audio& Audio::Get() {
+    if (!current)
+        throw std::logic_error("no Audio exists");
+    return *current;
+}
+
+bool Audio::Exists() {
+    return current != nullptr;
+}
+
+void Audio::Attach(Engine& engine) {
+    engine.AddStage(Stage::Animation, Callback<>(this, [this] { Step(Time::unscaledDeltaTime()); }));
 }
 
 void Audio::Load(const SoundIndex& index, const std::filesystem::path& folder) {
@@ -241,7 +265,7 @@ const Audio::Category* Audio::FindCategory(const std::string& category) const {
 
 void Audio::WarnUnknown(const std::string& what, const std::string& name) const {
     if (warned.insert(what + '\n' + name).second)
-        AudioWarning("No " + what + " named '" + name + "'");
+        Log::Warning("No {} named '{}'", what, name);
 }
 
 AudioBackend::SoundId Audio::SoundOf(std::size_t item) {

@@ -8,8 +8,9 @@ namespace engine {
 /// is a touch like any other, so the game never tells them apart.
 ///
 /// Positions are in screen pixels with the origin at the bottom left and y upwards, the space the cameras
-/// convert from. Times are seconds on the clock the frame loop runs on. A window that also gets mouse
-/// events made up from touches must drop those, or every finger counts twice.
+/// convert from. Times are real seconds since start-up; `Input` stamps each event as it arrives, so the
+/// window need not. A window that also gets mouse events made up from touches must drop those, or every
+/// finger counts twice.
 struct PointerEvent {
     enum class Phase {
         Down,    ///< the finger touches, or the button goes down
@@ -31,7 +32,6 @@ struct KeyEvent {
     Key key = Key::Back;
     bool down = true;
     bool repeat = false;  ///< the system repeating a held key
-    double time = 0;
 };
 
 }  // namespace engine

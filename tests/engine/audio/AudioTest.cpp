@@ -6,6 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
@@ -241,6 +243,26 @@ TEST_F(AudioTest, LoadRejectsBadIndexesWholly) {
         EXPECT_EQ(audio->CategoryNames().size(), 2u) << each.what;
         EXPECT_FALSE(audio->HasItem("fresh")) << each.what;
     }
+}
+
+class AudioFramesTest : public EngineTest {};
+
+TEST_F(AudioFramesTest, FadesRunOnTheFramesRealTime) {
+    test::TempFolder folder;
+    test::WriteWav(folder.path() / "song.wav", 80000);
+    auto owned = std::make_unique<SilentAudioBackend>();
+    SilentAudioBackend& backend = *owned;
+    Audio audio(std::move(owned));
+    audio.Load({{{"BGM", 1, {{"song", "song.wav"}}}}}, folder.path());
+    audio.Attach(engine);
+    EXPECT_EQ(&Audio::Get(), &audio);
+
+    Time::setTimeScale(0);  // a stopped game still fades its music
+    audio.PlayMusic("song", 1);
+    Frames(30);
+    EXPECT_NEAR(backend.voices().begin()->second.volume, 0.5f, 1e-3);
+    Frames(30);
+    EXPECT_NEAR(backend.voices().begin()->second.volume, 1.0f, 1e-6);
 }
 
 }  // namespace
