@@ -284,12 +284,15 @@ AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, 
     if (sound == 0)
         return 0;
     Voice voice{0, item, Unit(volume), level, level, level};
-    const AudioBackend::VoiceId id = backend->Play(sound, Loudness(voice), pitch, loop);
+    // While paused a voice starts mute and is paused before it may be heard.
+    const AudioBackend::VoiceId id = backend->Play(sound, isPaused ? 0.0f : Loudness(voice), pitch, loop);
     if (id == 0)
         return 0;
     voice.id = id;
-    if (isPaused)
+    if (isPaused) {
         backend->Pause(id);
+        backend->SetVolume(id, Loudness(voice));
+    }
     voices.push_back(voice);
     return id;
 }
