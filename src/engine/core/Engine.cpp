@@ -393,6 +393,11 @@ struct Cloner {
     static Object& Instantiate(const Object& original, Object* parent, bool worldPositionStays) {
         Engine& engine = Engine::Get();
         Scene& scene = parent ? parent->scene() : engine.activeScene();
+        return Instantiate(original, scene, parent, worldPositionStays, true);
+    }
+
+    static Object& Instantiate(const Object& original, Scene& scene, Object* parent, bool worldPositionStays,
+                               bool activate) {
         RemapTable remap;
         std::vector<std::pair<Component*, Component*>> pairs;
         // Built inactive, so that no hook runs before every field and reference is set.
@@ -407,7 +412,8 @@ struct Cloner {
             copy.setPosition(original.position());
             copy.setRotation(original.rotation());
         }
-        copy.setActive(original.selfActive);
+        if (activate)
+            copy.setActive(original.selfActive);
         return copy;
     }
 };
@@ -415,6 +421,10 @@ struct Cloner {
 
 Object& Instantiate(const Object& original, Object* parent, bool worldPositionStays) {
     return detail::Cloner::Instantiate(original, parent, worldPositionStays);
+}
+
+Object& Instantiate(const Object& original, Scene& scene, bool activate) {
+    return detail::Cloner::Instantiate(original, scene, nullptr, false, activate);
 }
 
 }  // namespace engine

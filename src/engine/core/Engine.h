@@ -125,6 +125,9 @@ private:
 /// active scene) with the original's local transform, or its world transform when
 /// `worldPositionStays`. Its hooks run inside this call.
 Object& Instantiate(const Object& original, Object* parent = nullptr, bool worldPositionStays = false);
+/// Copies an object as a new root of `scene`; hooks run unless that scene holds templates. With
+/// `activate` false the copy is left inactive, so that its hooks wait for `setActive(true)`.
+Object& Instantiate(const Object& original, Scene& scene, bool activate = true);
 
 /// Destroys at the destruction step of this frame.
 void Destroy(Object& object);

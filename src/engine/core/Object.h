@@ -133,6 +133,13 @@ public:
         return c;
     }
 
+    /// Adds a component made elsewhere (by content, by type name).
+    Component& AddComponent(std::unique_ptr<Component> component) {
+        Component& c = *component;
+        Attach(std::move(component));
+        return c;
+    }
+
     template <class T>
     T* GetComponent() const {
         for (auto& c : componentList)

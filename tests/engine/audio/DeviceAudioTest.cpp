@@ -12,8 +12,7 @@ namespace engine {
 namespace {
 
 std::filesystem::path ContentAudio() {
-    const char* content = std::getenv("GORPY_CONTENT");
-    return std::filesystem::path(content ? content : "content") / "audio";
+    return std::filesystem::path(GORPY_CONTENT_DIR) / "audio";
 }
 
 TEST(DeviceAudioTest, WithoutADeviceWarnsOnceAndRunsSilent) {
