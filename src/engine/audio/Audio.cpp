@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -51,7 +53,7 @@ void Audio::Attach(Engine& engine) {
 
 void Audio::Load(const SoundIndex& index, const std::filesystem::path& folder) {
     auto fail = [](const std::string& origin, const std::string& what) {
-        throw std::runtime_error(origin.empty() ? what : origin + ": " + what);
+        throw ContentError(origin.empty() ? what : origin + ": " + what);
     };
     // Check everything before adding anything, so a failed load leaves the sounds as they were.
     std::set<std::string> names;
@@ -84,6 +86,20 @@ void Audio::Load(const SoundIndex& index, const std::filesystem::path& folder) {
             items.push_back(Item{std::move(info), categories.size() - 1});
         }
     }
+}
+
+void Audio::LoadIndex(std::string_view name) {
+    SoundIndex index;
+    const std::string file = "settings/" + std::string(name) + ".yaml";
+    if (!Resources::ReadSettings(name, index))
+        throw ContentError(file + ": the sound index is missing");
+    for (SoundCategory& category : index.categories) {
+        category.origin = file;
+        for (SoundItem& item : category.items)
+            item.origin = file;
+    }
+    Load(index, Resources::root());
+    Resources::SetAssetCheck("sound", [](const std::string& item) { return !Exists() || Get().HasItem(item); });
 }
 
 std::vector<std::string> Audio::CategoryNames() const {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -44,9 +45,12 @@ public:
     void Attach(Engine& engine);
 
     /// Adds the categories and items of `index`, whose files are relative to `folder`. Throws
-    /// std::runtime_error naming the item's origin for a name used twice, a volume outside 0 to 1, or a
-    /// file that does not exist. Sounds are decoded when first played.
+    /// ContentError naming the item's origin for a name used twice, a volume outside 0 to 1, or a file
+    /// that does not exist, and then adds nothing. Sounds are decoded when first played.
     void Load(const SoundIndex& index, const std::filesystem::path& folder);
+    /// Loads the settings asset `name` from the content folder. From then on content that names a
+    /// sound ("sound" assets) must name one of these items.
+    void LoadIndex(std::string_view name = "SoundIndex");
 
     /// Category names in the order they were loaded.
     std::vector<std::string> CategoryNames() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Time.h"
@@ -43,8 +44,15 @@ void Input::Push(PointerEvent event) {
     queue.emplace_back(event);
 }
 
-void Input::Push(const KeyEvent& event) {
-    queue.emplace_back(event);
+void Input::Push(const WindowEvent& event) {
+    using Type = WindowEvent::Type;
+    switch (event.type) {
+        case Type::PointerDown: Push(PointerEvent{PointerEvent::Phase::Down, event.pointer, event.position}); break;
+        case Type::PointerMove: Push(PointerEvent{PointerEvent::Phase::Move, event.pointer, event.position}); break;
+        case Type::PointerUp: Push(PointerEvent{PointerEvent::Phase::Up, event.pointer, event.position}); break;
+        case Type::Back: ++backPresses; break;
+        default: break;
+    }
 }
 
 int Input::AddPicker(PickFunction pick, int order, const Tracked* owner) {
@@ -61,37 +69,23 @@ void Input::RemovePicker(int id) {
 }
 
 void Input::Step() {
-    backThisFrame = false;
     // Events pushed by listeners while this runs wait for the next step.
-    std::vector<std::variant<PointerEvent, KeyEvent>> events;
+    std::vector<PointerEvent> events;
     events.swap(queue);
+    const int presses = std::exchange(backPresses, 0);
 
     std::vector<Gesture> gestures;
-    for (const auto& event : events) {
-        if (const auto* pointerEvent = std::get_if<PointerEvent>(&event))
-            recognizer.Handle(*pointerEvent, gestures);
-    }
+    for (const PointerEvent& event : events)
+        recognizer.Handle(event, gestures);
     recognizer.Tick(Time::realtimeSinceStartup(), gestures);
     for (const Gesture& gesture : gestures)
         Dispatch(gesture);
+    for (const PointerEvent& event : events)
+        pointer.Dispatch(event);
 
-    for (const auto& event : events) {
-        if (const auto* pointerEvent = std::get_if<PointerEvent>(&event))
-            pointer.Dispatch(*pointerEvent);
-    }
-
-    for (const auto& event : events) {
-        const auto* key = std::get_if<KeyEvent>(&event);
-        if (!key || key->key != KeyEvent::Key::Back)
-            continue;
-        if (!key->down) {
-            backDown = false;
-        } else if (!backDown && !key->repeat) {
-            backDown = true;
-            backThisFrame = true;
-            back.Dispatch();
-        }
-    }
+    backThisFrame = presses > 0;
+    for (int i = 0; i < presses; ++i)
+        back.Dispatch();
 }
 
 PickedObject Input::Pick(glm::vec2 position) {

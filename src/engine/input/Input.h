@@ -1,20 +1,20 @@
 #pragma once
 
 #include <functional>
-#include <variant>
 #include <vector>
 
 #include "engine/core/Callback.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/GestureRecognizer.h"
 #include "engine/input/PointerEvent.h"
+#include "engine/window/WindowEvent.h"
 
 namespace engine {
 
 class Engine;
 
 /// The player's hands: the pointer stream of the mouse and the fingers, the gestures made of it, and
-/// the back key. The window pushes its events in as they arrive; so do tests, through the same `Push`.
+/// the back key. The window's events are pushed in as they arrive; tests push the same events.
 /// Nothing happens until `Step`, which the frame loop runs at its input stage: first every gesture of
 /// the frame's events, in order, then the raw events for the widgets, then the back key.
 ///
@@ -38,9 +38,11 @@ public:
     /// Thresholds of the gestures; the window sets the density.
     GestureSettings& settings() { return recognizer.settings; }
 
-    /// Queues an event for the next `Step`, stamped with the real time of its arrival.
+    /// Queues a window event for the next `Step`: pointer events and the back key; the others are not
+    /// for input and are ignored. The window already drops the key repeats of a held back key.
+    void Push(const WindowEvent& event);
+    /// Queues a pointer event, stamped with the real time of its arrival.
     void Push(PointerEvent event);
-    void Push(const KeyEvent& event);
 
     /// Adds a way to find the object under a screen position. Pickers are asked in rising `order`
     /// (equal orders in the order added) until one finds something: the widgets before the world.
@@ -54,8 +56,7 @@ public:
 
     /// Touches that are down now (a held mouse button counts as one).
     int touchCount() const { return recognizer.touchCount(); }
-    /// Whether the back key went down in this frame's events. Holding it, or the system repeating it,
-    /// counts once.
+    /// Whether the back key was pressed in this frame's events.
     bool backPressed() const { return backThisFrame; }
 
     Relay<const Gesture&> touchStart;
@@ -72,7 +73,7 @@ public:
     Relay<const Gesture&> pinchEnd;
     /// Every pointer event of the frame, after its gestures: what the widgets work from.
     Relay<const PointerEvent&> pointer;
-    /// The back key went down.
+    /// The back key was pressed; once for each press.
     Relay<> back;
 
 private:
@@ -87,10 +88,10 @@ private:
     void Dispatch(const Gesture& gesture);
 
     GestureRecognizer recognizer;
-    std::vector<std::variant<PointerEvent, KeyEvent>> queue;
+    std::vector<PointerEvent> queue;
+    int backPresses = 0;
     std::vector<Picker> pickers;
     int lastPicker = 0;
-    bool backDown = false;
     bool backThisFrame = false;
 };
 

@@ -9,7 +9,7 @@
 namespace engine {
 namespace {
 
-using Phase = PointerEvent::Phase;
+using Type = WindowEvent::Type;
 
 // An input attached to an engine on a manual clock, with a journal of what its listeners hear.
 class InputTest : public EngineTest {
@@ -34,7 +34,8 @@ protected:
         input.pinch.Add(note("pinch"));
     }
 
-    void Push(Phase phase, float x, float y, int pointer = 0) { input.Push(PointerEvent{phase, pointer, {x, y}}); }
+    // The events a window sends.
+    void Push(Type type, float x, float y, int pointer = 0) { input.Push(WindowEvent{type, {x, y}, pointer}); }
     std::vector<std::string> Take(bool withHeld = false) {
         std::vector<std::string> taken;
         for (const std::string& entry : journal) {
@@ -68,13 +69,13 @@ TEST_F(InputTest, InjectedEventsBecomeGesturesAtTheInputStageBeforeWidgetsAndFra
     Frames(1);
     journal.clear();
 
-    Push(Phase::Down, 10, 10);
+    Push(Type::PointerDown, 10, 10);
     EXPECT_TRUE(journal.empty());  // nothing before the frame runs
     Frames(1);
     EXPECT_EQ(Take(true), (std::vector<std::string>{"start", "held", "pointer:0", "frame:1"}));
 
-    Push(Phase::Move, 12, 10);
-    Push(Phase::Up, 12, 10);
+    Push(Type::PointerMove, 12, 10);
+    Push(Type::PointerUp, 12, 10);
     Frames(1);
     EXPECT_EQ(Take(true), (std::vector<std::string>{"up", "tap", "pointer:1", "pointer:2", "frame:0"}));
 }
@@ -82,9 +83,9 @@ TEST_F(InputTest, InjectedEventsBecomeGesturesAtTheInputStageBeforeWidgetsAndFra
 TEST_F(InputTest, EventsAreTimedByTheEngineClock) {
     auto tapAfter = [this](double seconds) {
         Frames(1, seconds);
-        Push(Phase::Down, 50, 50);
+        Push(Type::PointerDown, 50, 50);
         Frames(1, 0.05);
-        Push(Phase::Up, 50, 50);
+        Push(Type::PointerUp, 50, 50);
     };
     Frames(1);
     tapAfter(0);
@@ -97,7 +98,7 @@ TEST_F(InputTest, EventsAreTimedByTheEngineClock) {
     EXPECT_EQ(Take(), (std::vector<std::string>{"start", "up", "tap", "start", "up", "tap"}));
 
     // Held every frame, and a long press once the hold time has passed on the clock.
-    Push(Phase::Down, 50, 50);
+    Push(Type::PointerDown, 50, 50);
     Frames(40);
     std::vector<std::string> kinds = Take(true);
     EXPECT_EQ(std::count(kinds.begin(), kinds.end(), "held"), 40);
@@ -105,21 +106,19 @@ TEST_F(InputTest, EventsAreTimedByTheEngineClock) {
     EXPECT_NEAR(last.duration(), 40 / 60.0, 1e-6);  // pushed between frames, at the last frame's time
 }
 
-TEST_F(InputTest, BackKeyCountsOncePerPress) {
+TEST_F(InputTest, BackKeyIsPressedForTheFrameOfItsEvent) {
     scene().CreateObject("watcher").AddComponent<Watcher>([this](Watcher& w) { w.journal = &journal; });
     int backs = 0;
     input.back.Add([&] { ++backs; });
     Frames(1);
 
-    input.Push(KeyEvent{KeyEvent::Key::Back, true});
+    input.Push(WindowEvent{Type::Back});
+    Frames(2);
+    input.Push(WindowEvent{Type::Back});
+    input.Push(WindowEvent{Type::Back});
+    input.Push(WindowEvent{Type::Minimized});  // not for input
     Frames(1);
-    input.Push(KeyEvent{KeyEvent::Key::Back, true, true});  // the system repeating it
-    input.Push(KeyEvent{KeyEvent::Key::Back, true});        // or a second press without a release
-    Frames(1);
-    input.Push(KeyEvent{KeyEvent::Key::Back, false});
-    input.Push(KeyEvent{KeyEvent::Key::Back, true});
-    Frames(1);
-    EXPECT_EQ(backs, 2);
+    EXPECT_EQ(backs, 3);
     EXPECT_EQ(Take(), (std::vector<std::string>{"frame:0", "frame:0:back", "frame:0", "frame:0:back"}));
 }
 
@@ -152,9 +151,9 @@ TEST_F(InputTest, PickersAreAskedInOrderUntilOneFinds) {
         std::vector<std::string> asked;
     };
     for (const Case& each : {Case{50, &button, {"widgets"}}, Case{150, &ball, {"widgets", "world"}}}) {
-        Push(Phase::Down, each.x, 10);
-        Push(Phase::Move, 400, 400);  // dragged anywhere, the touch keeps what it went down on
-        Push(Phase::Up, 400, 400);
+        Push(Type::PointerDown, each.x, 10);
+        Push(Type::PointerMove, 400, 400);  // dragged anywhere, the touch keeps what it went down on
+        Push(Type::PointerUp, 400, 400);
         Frames(1);
         EXPECT_EQ(last.picked, PickedObject(*each.picked)) << each.x;
         EXPECT_EQ(asked, each.asked) << each.x;
@@ -162,7 +161,7 @@ TEST_F(InputTest, PickersAreAskedInOrderUntilOneFinds) {
     }
 
     input.RemovePicker(widgets);
-    Push(Phase::Down, 50, 10);
+    Push(Type::PointerDown, 50, 10);
     Frames(1);
     EXPECT_EQ(last.picked, PickedObject(ball));
 
@@ -175,17 +174,17 @@ TEST_F(InputTest, PickersAreAskedInOrderUntilOneFinds) {
 TEST_F(InputTest, CountsActiveTouchesAndPinches) {
     float scale = 0;
     input.pinch.Add([&](const Gesture& g) { scale = g.pinchScale; });
-    Push(Phase::Down, 100, 100, 1);
-    Push(Phase::Down, 200, 100, 2);
+    Push(Type::PointerDown, 100, 100, 1);
+    Push(Type::PointerDown, 200, 100, 2);
     Frames(1);
     EXPECT_EQ(input.touchCount(), 2);
-    Push(Phase::Move, 300, 100, 2);
+    Push(Type::PointerMove, 300, 100, 2);
     Frames(1);
     EXPECT_FLOAT_EQ(scale, 2);
-    Push(Phase::Up, 300, 100, 2);
+    Push(Type::PointerUp, 300, 100, 2);
     Frames(1);
     EXPECT_EQ(input.touchCount(), 1);
-    Push(Phase::Cancel, 0, 0, 1);
+    input.Push(PointerEvent{PointerEvent::Phase::Cancel, 1});
     Frames(1);
     EXPECT_EQ(input.touchCount(), 0);
     EXPECT_EQ(Take(), (std::vector<std::string>{"start", "start", "pinch", "up", "up"}));
