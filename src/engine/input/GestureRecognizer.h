@@ -45,6 +45,8 @@ public:
 
     /// Touches (fingers and the held mouse button) that are down.
     int touchCount() const { return static_cast<int>(touches.size()); }
+    /// Their pointer ids, in the order they went down.
+    std::vector<int> activePointers() const;
 
 private:
     struct Touch {

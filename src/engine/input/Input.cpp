@@ -37,6 +37,12 @@ bool Input::Exists() {
 
 void Input::Attach(Engine& engine) {
     engine.AddStage(Stage::Input, Callback<>(this, &Input::Step));
+    engine.applicationPaused.Add(Callback<bool>(this, [this](bool paused) {
+        if (!paused)
+            return;
+        for (int pointer : recognizer.activePointers())
+            Push(PointerEvent{PointerEvent::Phase::Cancel, pointer});
+    }));
 }
 
 void Input::Push(PointerEvent event) {

@@ -32,7 +32,8 @@ public:
     static Input& Get();
     static bool Exists();
 
-    /// Runs `Step` at the engine's input stage of every frame, until this is destroyed.
+    /// Runs `Step` at the engine's input stage of every frame, until this is destroyed. A pause of the
+    /// application cancels the touches that are down: their lifts may never arrive.
     void Attach(Engine& engine);
 
     /// Thresholds of the gestures; the window sets the density.

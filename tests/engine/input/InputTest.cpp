@@ -188,6 +188,16 @@ TEST_F(InputTest, CountsActiveTouchesAndPinches) {
     Frames(1);
     EXPECT_EQ(input.touchCount(), 0);
     EXPECT_EQ(Take(), (std::vector<std::string>{"start", "start", "pinch", "up", "up"}));
+
+    // Touches that are down when the application pauses end there, without a tap.
+    Push(Type::PointerDown, 10, 10);
+    Frames(1);
+    engine.SetPaused(true);
+    engine.SetPaused(false);
+    Frames(1);
+    EXPECT_EQ(input.touchCount(), 0);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"start", "up"}));
+    EXPECT_TRUE(last.cancelled);
 }
 
 }  // namespace
