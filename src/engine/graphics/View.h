@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/graphics/Color.h"
+#include "engine/graphics/ColorBytes.h"
 #include "engine/graphics/Rect.h"
 
 namespace engine::gfx {

@@ -102,7 +102,7 @@ TEST_F(DrawingTest, ClipRectanglesCutRunsButNotOthers) {
     state.clipped = true;
     state.clip = {20, 20, 30, 30};
     WriteQuad(renderer->batcher().Add(state, {}, 1), glm::mat4(1.0f), {0, 0, 90, 160}, {0, 0, 1, 1},
-              kRed.PackPremultiplied());
+              PackPremultiplied(kRed));
     Quad(60, 100, 80, 120, kBlue);
     renderer->Render(view);
     Image image = Capture();

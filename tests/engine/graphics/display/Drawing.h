@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "KeepDrivers.h"
-#include "engine/graphics/Color.h"
+#include "engine/graphics/ColorBytes.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Renderer.h"
@@ -64,7 +64,7 @@ protected:
         Vertex* v = renderer->batcher().Add(state, order, 1);
         glm::mat4 m(1.0f);
         m[3].z = z;
-        WriteQuad(v, m, {x0, y0, x1, y1}, {0, 0, 1, 1}, color.PackPremultiplied());
+        WriteQuad(v, m, {x0, y0, x1, y1}, {0, 0, 1, 1}, PackPremultiplied(color));
     }
 
     Image Capture() { return renderer->CaptureScreen(); }
