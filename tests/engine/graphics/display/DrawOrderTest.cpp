@@ -29,7 +29,7 @@ TEST_P(DrawOrderTest, DecidesWhichQuadIsOnTop) {
     View view = PixelView();
     Quad(10, 10, 60, 60, kRed, c.first);
     Quad(30, 30, 80, 80, kBlue, c.second);
-    renderer->Render(view);
+    graphics->Render(view);
     Image image = Capture();
     EXPECT_COLOR(At(image, 45, 45), c.expected) << c.what;
     EXPECT_COLOR(At(image, 15, 15), kRed);
@@ -57,7 +57,7 @@ TEST_F(DrawingTest, MaterialQueueSortsWithoutAnExplicitOne) {
     View view = PixelView();
     Quad(10, 10, 60, 60, kRed, {}, late.get());
     Quad(10, 10, 60, 60, kBlue);
-    renderer->Render(view);
+    graphics->Render(view);
     EXPECT_COLOR(At(Capture(), 30, 30), kRed);
     late->setRenderQueue(-1);
     EXPECT_EQ(late->renderQueue(), RenderQueue::Transparent);
@@ -70,9 +70,9 @@ TEST_F(DrawingTest, NeighboursSharingStateDrawInOneCall) {
         Quad(static_cast<float>(i) * 8, 0, static_cast<float>(i) * 8 + 6, 6, kRed);
     Quad(0, 10, 5, 15, kBlue, {}, other.get());
     Quad(0, 20, 5, 25, kRed);
-    renderer->Render(view);
-    EXPECT_EQ(renderer->stats().drawCalls, 3);
-    EXPECT_EQ(renderer->stats().quads, 12);
+    graphics->Render(view);
+    EXPECT_EQ(graphics->stats().drawCalls, 3);
+    EXPECT_EQ(graphics->stats().quads, 12);
 }
 
 TEST_F(DrawingTest, LaterCamerasDrawOverEarlierOnesInTheirOwnRectangles) {
@@ -80,7 +80,7 @@ TEST_F(DrawingTest, LaterCamerasDrawOverEarlierOnesInTheirOwnRectangles) {
     View left = PixelView(0);
     left.background = {0, 1, 0, 1};
     Quad(0, 0, 90, 160, kRed);
-    renderer->Render(left);
+    graphics->Render(left);
 
     View right = PixelView(1);
     right.viewport = {0.5f, 0, 0.5f, 1};
@@ -88,7 +88,7 @@ TEST_F(DrawingTest, LaterCamerasDrawOverEarlierOnesInTheirOwnRectangles) {
     right.orthographicSize = 80;
     right.cameraToWorld[3] = glm::vec4(0, 0, -10, 1);  // its own centre sees world (0, 0)
     Quad(-5, -5, 5, 5, kBlue);
-    renderer->Render(right);
+    graphics->Render(right);
 
     Image image = Capture();
     EXPECT_COLOR(At(image, 10, 80), kRed);
@@ -101,10 +101,10 @@ TEST_F(DrawingTest, ClipRectanglesCutRunsButNotOthers) {
     DrawState state;
     state.clipped = true;
     state.clip = {20, 20, 30, 30};
-    WriteQuad(renderer->batcher().Add(state, {}, 1), glm::mat4(1.0f), {0, 0, 90, 160}, {0, 0, 1, 1},
+    WriteQuad(graphics->batcher().Add(state, {}, 1), glm::mat4(1.0f), {0, 0, 90, 160}, {0, 0, 1, 1},
               PackPremultiplied(kRed));
     Quad(60, 100, 80, 120, kBlue);
-    renderer->Render(view);
+    graphics->Render(view);
     Image image = Capture();
     EXPECT_COLOR(At(image, 25, 25), kRed);
     EXPECT_COLOR(At(image, 49, 49), kRed);
@@ -122,7 +122,7 @@ TEST_F(DrawingTest, PerspectiveCameraShrinksWhatIsFarther) {
     // A unit square 5 units away and another 10 units away, side by side.
     Quad(-1.5f, -0.5f, -0.5f, 0.5f, kRed, {}, nullptr, 5);
     Quad(0.5f, -0.5f, 1.5f, 0.5f, kBlue, {}, nullptr, 10);
-    renderer->Render(view);
+    graphics->Render(view);
     Image image = Capture();
     auto width = [&](Color c) {
         int n = 0;

@@ -7,9 +7,9 @@
 
 #include "KeepDrivers.h"
 #include "engine/graphics/ColorBytes.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Sprite.h"
 #include "engine/graphics/View.h"
 #include "engine/window/Window.h"
@@ -19,7 +19,7 @@ namespace drawing {
 using engine::Color;
 using namespace engine::gfx;
 
-/// A small real window and a renderer over it. A test that finds no display fails here, saying so.
+/// A small real window and a graphics over it. A test that finds no display fails here, saying so.
 class DrawingTest : public ::testing::Test {
 protected:
     static constexpr int kWidth = 90;
@@ -32,16 +32,16 @@ protected:
             FAIL() << "drawing needs a display: " << e.what();
         }
         KeepDriversLoaded();
-        renderer = std::make_unique<Renderer>();
+        graphics = std::make_unique<Graphics>();
         BeginFrame();
     }
 
     void TearDown() override {
-        renderer.reset();
+        graphics.reset();
         window.reset();
     }
 
-    void BeginFrame() { renderer->BeginFrame(window->drawableSize(), window->screenRect()); }
+    void BeginFrame() { graphics->BeginFrame(window->drawableSize(), window->screenRect()); }
 
     /// A camera that maps world units to screen pixels: (0, 0) is the bottom-left pixel corner.
     View PixelView(float depth = 0) const {
@@ -61,19 +61,19 @@ protected:
         DrawState state;
         state.material = material;
         state.texture = texture;
-        Vertex* v = renderer->batcher().Add(state, order, 1);
+        Vertex* v = graphics->batcher().Add(state, order, 1);
         glm::mat4 m(1.0f);
         m[3].z = z;
         WriteQuad(v, m, {x0, y0, x1, y1}, {0, 0, 1, 1}, PackPremultiplied(color));
     }
 
-    Image Capture() { return renderer->CaptureScreen(); }
+    Image Capture() { return graphics->CaptureScreen(); }
 
     /// The pixel at (x, y) from the bottom-left, as the camera's coordinates count.
     static Color At(const Image& image, int x, int y) { return image.Pixel(x, image.height() - 1 - y); }
 
     std::unique_ptr<engine::Window> window;
-    std::unique_ptr<Renderer> renderer;
+    std::unique_ptr<Graphics> graphics;
 };
 
 inline bool Near(Color a, Color b, float tolerance = 0.02f) {
