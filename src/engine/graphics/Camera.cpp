@@ -34,6 +34,11 @@ void Camera::Disabled() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+// A camera freed without being disabled (its whole engine going) must not stay listed.
+Camera::~Camera() {
+    Disabled();
+}
+
 gfx::View Camera::view() const {
     gfx::View v;
     // Position and rotation only: a camera's scale does not change what it sees.

@@ -35,6 +35,7 @@ public:
     /// Draws into this texture instead of the screen (set from code).
     std::shared_ptr<gfx::RenderTexture> targetTexture;
 
+    ~Camera() override;
     void Describe(Fields& fields) override;
 
     /// The normalised rectangle of the screen (or texture) it draws on: x, y, width, height.

@@ -37,6 +37,11 @@ const std::shared_ptr<gfx::Material>& Renderer::material() {
     return own;
 }
 
+// A renderer freed without being disabled (its whole engine going) must not stay listed.
+Renderer::~Renderer() {
+    Disabled();
+}
+
 const std::vector<Renderer*>& Renderer::all() {
     return Live();
 }

@@ -25,6 +25,7 @@ public:
     /// Within a render queue, higher orders draw over lower ones.
     int sortingOrder = 0;
 
+    ~Renderer() override;
     void Describe(Fields& fields) override;
 
     /// The material drawn with; null draws with the default sprite material.
