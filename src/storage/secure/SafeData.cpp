@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "engine/core/Log.h"
@@ -100,9 +99,10 @@ T GetAny(std::string_view key, const T& value, SyncMode mode, GetNormal normal) 
 }  // namespace
 
 std::string DoubleText(double value) {
+    // Not printf: its decimal mark follows the process's locale.
     char text[400];
-    std::snprintf(text, sizeof text, "%.3f", value);
-    std::string out = text;
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 3).ptr;
+    std::string out(text, end);
     if (out == "-0.000")
         out.erase(0, 1);
     return out;

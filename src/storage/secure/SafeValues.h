@@ -80,7 +80,7 @@ public:
     float Get() const;
     /// Returns the new value.
     float Incr(float n);
-    /// Whether the value equals `n` rounded to the precision.
+    /// Whether the value equals `n` rounded to the precision (false for a value too large to hold).
     bool Equal(float n) const;
 
 private:
