@@ -8,6 +8,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/Physics.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolder.h"
@@ -17,6 +18,7 @@ namespace app {
 
 void RegisterComponents() {
     [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::RegisterPhysicsComponents();
 }
 
 namespace {

@@ -143,24 +143,23 @@ void Body::AddForce(glm::vec2 force, ForceMode mode) {
     }
 }
 
-Collider& Body::AddCircle(float radius, glm::vec2 offset) {
-    attached.push_back(
-        std::unique_ptr<Collider>(new Collider(*this, ColliderShape::Circle, glm::vec2(radius), offset)));
+Shape& Body::AddCircle(float radius, glm::vec2 offset) {
+    attached.push_back(std::unique_ptr<Shape>(new Shape(*this, ShapeKind::Circle, glm::vec2(radius), offset)));
     ApplyMass();
     return *attached.back();
 }
 
-Collider& Body::AddBox(glm::vec2 size, glm::vec2 offset) {
-    attached.push_back(std::unique_ptr<Collider>(new Collider(*this, ColliderShape::Box, size, offset)));
+Shape& Body::AddBox(glm::vec2 size, glm::vec2 offset) {
+    attached.push_back(std::unique_ptr<Shape>(new Shape(*this, ShapeKind::Box, size, offset)));
     ApplyMass();
     return *attached.back();
 }
 
-void Body::RemoveCollider(Collider& collider) {
-    auto it = std::find_if(attached.begin(), attached.end(), [&](const auto& c) { return c.get() == &collider; });
+void Body::RemoveShape(Shape& shape) {
+    auto it = std::find_if(attached.begin(), attached.end(), [&](const auto& c) { return c.get() == &shape; });
     if (it == attached.end())
-        throw std::invalid_argument("the collider does not belong to this body");
-    std::unique_ptr<Collider> doomed = std::move(*it);
+        throw std::invalid_argument("the shape does not belong to this body");
+    std::unique_ptr<Shape> doomed = std::move(*it);
     attached.erase(it);
     if (doomed->native().fixture) {
         state->body->DestroyFixture(doomed->native().fixture);
@@ -173,8 +172,8 @@ void Body::RemoveCollider(Collider& collider) {
 void Body::ApplyMass() {
     if (bodyType != BodyType::Dynamic)
         return;
-    // The mass is the body's own; its centre and its spread follow the solid colliders, as if
-    // they were of one even density. Disabled colliders still count, so switching them keeps the
+    // The mass is the body's own; its centre and its spread follow the solid shapes, as if
+    // they were of one even density. Disabled shapes still count, so switching them keeps the
     // body's feel.
     float area = 0;
     glm::vec2 moment{0};
@@ -183,7 +182,7 @@ void Body::ApplyMass() {
         if (c->isTrigger())
             continue;
         float a, own;
-        if (c->shape() == ColliderShape::Circle) {
+        if (c->kind() == ShapeKind::Circle) {
             const float r = c->radius();
             a = std::numbers::pi_v<float> * r * r;
             own = 0.5f * a * r * r;

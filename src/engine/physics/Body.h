@@ -7,7 +7,7 @@
 
 namespace engine::physics {
 
-class Collider;
+class Shape;
 class World;
 
 enum class BodyType {
@@ -24,7 +24,7 @@ enum class ForceMode {
     VelocityChange,  ///< sudden change of velocity at the start of the next step, whatever the mass
 };
 
-/// A rigid body of the world's XY plane: a position, an angle and a velocity, with colliders attached.
+/// A rigid body of the world's XY plane: a position, an angle and a velocity, with shapes attached.
 /// Made and destroyed by its `World`, which owns it; a reference stays valid until `World::DestroyBody`.
 ///
 /// Everything set here acts at once, except forces and impulses: `AddForce` only queues them, and they
@@ -71,7 +71,7 @@ public:
     void setFixedRotation(bool fixed);
 
     /// A body that is not simulated neither moves nor touches anything, and rays and overlaps miss
-    /// its colliders. Switching it off ends its contacts.
+    /// its shapes. Switching it off ends its contacts.
     bool simulated() const;
     void setSimulated(bool simulated);
 
@@ -84,13 +84,13 @@ public:
     /// kinematic and static bodies. Forces queued for one step add up.
     void AddForce(glm::vec2 force, ForceMode mode = ForceMode::Force);
 
-    /// Adds a circle collider whose centre is `offset` in the body's own axes.
-    Collider& AddCircle(float radius, glm::vec2 offset = {});
-    /// Adds a box collider of the given full size, centred on `offset` in the body's own axes.
-    Collider& AddBox(glm::vec2 size, glm::vec2 offset = {});
-    /// Removes and destroys one of this body's colliders; its contacts end.
-    void RemoveCollider(Collider& collider);
-    const std::vector<std::unique_ptr<Collider>>& colliders() const { return attached; }
+    /// Adds a circle shape whose centre is `offset` in the body's own axes.
+    Shape& AddCircle(float radius, glm::vec2 offset = {});
+    /// Adds a box shape of the given full size, centred on `offset` in the body's own axes.
+    Shape& AddBox(glm::vec2 size, glm::vec2 offset = {});
+    /// Removes and destroys one of this body's shapes; its contacts end.
+    void RemoveShape(Shape& shape);
+    const std::vector<std::unique_ptr<Shape>>& shapes() const { return attached; }
 
     /// The solver's side of the body; private to the physics sources.
     struct Native;
@@ -98,7 +98,7 @@ public:
 
 private:
     friend class World;
-    friend class Collider;
+    friend class Shape;
     Body(World& world, BodyType type, glm::vec2 position, float angle);
     void ApplyMass();
 
@@ -106,7 +106,7 @@ private:
     BodyType bodyType;
     float bodyMass = 1;
     std::unique_ptr<Native> state;
-    std::vector<std::unique_ptr<Collider>> attached;
+    std::vector<std::unique_ptr<Shape>> attached;
 };
 
 }  // namespace engine::physics

@@ -1,123 +1,112 @@
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
-#include <stdexcept>
-#include <string>
+#include <cmath>
 
-#include "engine/physics/Native.h"
+#include "engine/core/Object.h"
+#include "engine/physics/PhysicsWorld.h"
 
-namespace engine::physics {
-namespace {
+namespace engine {
 
-std::uint64_t nextSerial = 1;
-constexpr float friction = 0.4f;
-
-glm::vec2 Sanitised(ColliderShape shape, glm::vec2 extent) {
-    const float least = shape == ColliderShape::Circle ? b2_linearSlop : 2 * b2_linearSlop;
-    return {std::max(extent.x, least), std::max(extent.y, least)};
+Collider::~Collider() {
+    Release();
 }
 
-}  // namespace
-
-Collider::Collider(Body& body, ColliderShape shape, glm::vec2 extent, glm::vec2 offset)
-    : owner(&body),
-      kind(shape),
-      serial(nextSerial++),
-      extent(Sanitised(shape, extent)),
-      centre(offset),
-      state(std::make_unique<Native>()) {
-    body.world().native().live[serial] = this;
-    Rebuild();
+void Collider::Release() {
+    if (PhysicsWorld* w = world.TryGet())
+        w->Remove(*this);
+    world = nullptr;
 }
 
-Collider::~Collider() = default;
-
-void Collider::setRadius(float radius) {
-    extent = Sanitised(kind, glm::vec2(radius));
-    Reshape();
+void Collider::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("isTrigger", trigger);
 }
 
-void Collider::setSize(glm::vec2 size) {
-    extent = Sanitised(kind, size);
-    Reshape();
-}
-
-void Collider::setOffset(glm::vec2 offset) {
-    centre = offset;
-    Reshape();
-}
-
-void Collider::setEnabled(bool enabled) {
-    if (enabled == isEnabled)
-        return;
-    isEnabled = enabled;
-    Rebuild();
-}
-
-void Collider::setTrigger(bool isTrigger) {
-    if (isTrigger == trigger)
-        return;
+void Collider::setIsTrigger(bool isTrigger) {
     trigger = isTrigger;
-    Rebuild();
-    owner->ApplyMass();
+    Changed();
 }
 
-void Collider::setLayer(int layer) {
-    if (layer < 0 || layer >= layerCount)
-        throw std::out_of_range("physics layer out of range: " + std::to_string(layer));
-    if (layer == layerIndex)
-        return;
-    layerIndex = layer;
-    if (state->fixture) {
-        state->fixture->Refilter();
-        owner->world().native().Retouch(*owner);
-    }
+void Collider::Created() {
+    PhysicsWorld& w = PhysicsWorld::Get();
+    world = &w;
+    w.Add(*this);
 }
 
-void Collider::Rebuild() {
-    // A fresh solver shape: its old contacts end now, and the new one finds its pairs at the next step.
-    b2Body* body = owner->native().body;
-    if (state->fixture) {
-        body->DestroyFixture(state->fixture);
-        state->fixture = nullptr;
-        owner->ApplyMass();  // the solver forgets the mass when a shape goes
-    }
-    if (!isEnabled)
-        return;
-    b2CircleShape circle;
-    b2PolygonShape box;
-    b2FixtureDef def;
-    if (kind == ColliderShape::Circle) {
-        circle.m_radius = extent.x;
-        circle.m_p = ToNative(centre);
-        def.shape = &circle;
-    } else {
-        box.SetAsBox(0.5f * extent.x, 0.5f * extent.y, ToNative(centre), 0.0f);
-        def.shape = &box;
-    }
-    def.density = 0;  // the body's mass is set as a whole
-    def.friction = friction;
-    def.isSensor = trigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(this);
-    state->fixture = body->CreateFixture(&def);
+void Collider::Enabled() {
+    Changed();
+}
+void Collider::Disabled() {
+    Changed();
+}
+void Collider::Destroyed() {
+    Release();
 }
 
-void Collider::Reshape() {
-    // The shape changes in place, so that contacts carry on rather than end and begin again.
-    owner->ApplyMass();
-    if (!state->fixture)
-        return;
-    b2Shape* shape = state->fixture->GetShape();
-    if (kind == ColliderShape::Circle) {
-        auto* circle = static_cast<b2CircleShape*>(shape);
-        circle->m_radius = extent.x;
-        circle->m_p = ToNative(centre);
-    } else {
-        static_cast<b2PolygonShape*>(shape)->SetAsBox(0.5f * extent.x, 0.5f * extent.y, ToNative(centre), 0.0f);
-    }
-    owner->world().native().Retouch(*owner);
-    if (owner->type() != BodyType::Static)
-        owner->native().body->SetAwake(true);
+void Collider::Changed() {
+    if (PhysicsWorld* w = world.TryGet())
+        w->Update(*this);
 }
 
-}  // namespace engine::physics
+void SphereCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("center", centre)("radius", size);
+}
+
+void SphereCollider::setCenter(const glm::vec3& center) {
+    centre = center;
+    Changed();
+}
+
+void SphereCollider::setRadius(float radius) {
+    size = radius;
+    Changed();
+}
+
+glm::vec2 SphereCollider::worldExtent() const {
+    const glm::vec3 s = glm::abs(object().lossyScale());
+    return glm::vec2(size * std::max({s.x, s.y, s.z}));
+}
+
+void CircleCollider2D::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("offset", shift)("radius", size);
+}
+
+void CircleCollider2D::setOffset(glm::vec2 offset) {
+    shift = offset;
+    Changed();
+}
+
+void CircleCollider2D::setRadius(float radius) {
+    size = radius;
+    Changed();
+}
+
+glm::vec2 CircleCollider2D::worldExtent() const {
+    const glm::vec3 s = glm::abs(object().lossyScale());
+    return glm::vec2(size * std::max(s.x, s.y));
+}
+
+void BoxCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("center", centre)("size", extent);
+}
+
+void BoxCollider::setCenter(const glm::vec3& center) {
+    centre = center;
+    Changed();
+}
+
+void BoxCollider::setSize(const glm::vec3& size) {
+    extent = size;
+    Changed();
+}
+
+glm::vec2 BoxCollider::worldExtent() const {
+    const glm::vec3 s = glm::abs(object().lossyScale());
+    return {std::abs(extent.x) * s.x, std::abs(extent.y) * s.y};
+}
+
+}  // namespace engine

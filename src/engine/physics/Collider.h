@@ -1,71 +1,125 @@
 #pragma once
 
-#include <cstdint>
-#include <memory>
-
 #include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
 
-namespace engine::physics {
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/physics/Shape.h"
 
-class Body;
+namespace engine {
 
-enum class ColliderShape { Circle, Box };
+class PhysicsBody;
+class PhysicsWorld;
 
-/// A shape attached to a `Body`: what touches, what rays hit and what overlaps find. Made by
-/// `Body::AddCircle` or `Body::AddBox` and owned by its body.
+/// Base of the collider components: the shape that touches, that rays hit and that overlaps find.
+/// A collider belongs to the nearest body on its object or above it; one with no body above stands
+/// alone and never moves by itself (it still follows its object).
 ///
-/// A disabled collider touches nothing and is invisible to rays and overlaps; its contacts end at the
-/// next step. A trigger touches without pushing and reports trigger events instead of collisions.
-class Collider {
+/// The collider is in the physics while it is active and enabled. It sits in its object's XY plane:
+/// it takes up the object's place, scale and layer at every step and query. Its contacts are
+/// delivered to the components of its own object and, when the body is on another object, to those
+/// of the body's object too.
+class Collider : public Component {
 public:
-    Collider(const Collider&) = delete;
-    Collider& operator=(const Collider&) = delete;
-    ~Collider();
+    ~Collider() override;
 
-    Body& body() const { return *owner; }
-    ColliderShape shape() const { return kind; }
-    /// A number that no other collider of the process ever gets; events and queries are ordered by it
-    /// where nothing else decides.
-    std::uint64_t id() const { return serial; }
+    void Describe(Fields& fields) override;
 
-    /// Circles only. A radius of zero or less is taken as a very small one.
-    float radius() const { return extent.x; }
-    void setRadius(float radius);
-    /// Boxes only: the full width and height in the body's axes.
-    glm::vec2 size() const { return extent; }
-    void setSize(glm::vec2 size);
-    /// The shape's centre in the body's own axes.
-    glm::vec2 offset() const { return centre; }
-    void setOffset(glm::vec2 offset);
-
-    bool enabled() const { return isEnabled; }
-    void setEnabled(bool enabled);
+    /// A trigger touches without pushing and reports `TriggerBegan` and `TriggerEnded` instead of
+    /// collisions.
     bool isTrigger() const { return trigger; }
-    /// Switching between trigger and solid ends the collider's contacts.
-    void setTrigger(bool trigger);
-    /// 0 to 31; the world's layer matrix decides which layers touch.
-    int layer() const { return layerIndex; }
-    void setLayer(int layer);
+    void setIsTrigger(bool trigger);
 
-    /// The solver's side of the collider; private to the physics sources.
-    struct Native;
-    Native& native() const { return *state; }
+    /// The body this collider belongs to, or nullptr for one that stands alone.
+    PhysicsBody* attachedBody() const { return attached.TryGet(); }
+    /// The solver's shape; nullptr before the component is created.
+    physics::Shape* native() const { return shape; }
+
+protected:
+    void Created() override;
+    void Enabled() override;
+    void Disabled() override;
+    void Destroyed() override;
+
+    virtual physics::ShapeKind shapeKind() const = 0;
+    /// The shape's centre in the object's own axes.
+    virtual glm::vec3 localCenter() const = 0;
+    /// In world units: the radius (in x) of a circle, the full width and height of a box.
+    virtual glm::vec2 worldExtent() const = 0;
+    /// Settings changed: the solver's shape follows at once.
+    void Changed();
 
 private:
-    friend class Body;
-    Collider(Body& body, ColliderShape shape, glm::vec2 extent, glm::vec2 offset);
-    void Rebuild();
-    void Reshape();
+    friend class PhysicsWorld;
+    void Release();
 
-    Body* owner;
-    ColliderShape kind;
-    std::uint64_t serial;
-    glm::vec2 extent;
-    glm::vec2 centre;
-    bool isEnabled = true;
     bool trigger = false;
-    int layerIndex = 0;
-    std::unique_ptr<Native> state;
+    physics::Shape* shape = nullptr;
+    physics::Body* ownBody = nullptr;  // the body of a collider that stands alone
+    Ref<PhysicsBody> attached;
+    Ref<PhysicsWorld> world;
 };
 
-}  // namespace engine::physics
+/// A sphere served by a circle in the XY plane: its radius times the largest of the object's scales.
+class SphereCollider : public Collider {
+public:
+    void Describe(Fields& fields) override;
+
+    const glm::vec3& center() const { return centre; }
+    void setCenter(const glm::vec3& center);
+    float radius() const { return size; }
+    void setRadius(float radius);
+
+protected:
+    physics::ShapeKind shapeKind() const override { return physics::ShapeKind::Circle; }
+    glm::vec3 localCenter() const override { return centre; }
+    glm::vec2 worldExtent() const override;
+
+private:
+    glm::vec3 centre{0};
+    float size = 0.5f;
+};
+
+/// A circle: its radius times the larger of the object's x and y scales.
+class CircleCollider2D : public Collider {
+public:
+    void Describe(Fields& fields) override;
+
+    glm::vec2 offset() const { return shift; }
+    void setOffset(glm::vec2 offset);
+    float radius() const { return size; }
+    void setRadius(float radius);
+
+protected:
+    physics::ShapeKind shapeKind() const override { return physics::ShapeKind::Circle; }
+    glm::vec3 localCenter() const override { return {shift, 0}; }
+    glm::vec2 worldExtent() const override;
+
+private:
+    glm::vec2 shift{0};
+    float size = 0.5f;
+};
+
+/// A box served by a rectangle in the XY plane, square to its body (or, standing alone, to its
+/// object); its depth is ignored.
+class BoxCollider : public Collider {
+public:
+    void Describe(Fields& fields) override;
+
+    const glm::vec3& center() const { return centre; }
+    void setCenter(const glm::vec3& center);
+    const glm::vec3& size() const { return extent; }
+    void setSize(const glm::vec3& size);
+
+protected:
+    physics::ShapeKind shapeKind() const override { return physics::ShapeKind::Box; }
+    glm::vec3 localCenter() const override { return centre; }
+    glm::vec2 worldExtent() const override;
+
+private:
+    glm::vec3 centre{0};
+    glm::vec3 extent{1};
+};
+
+}  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
 
-// The solver's side of bodies, colliders and the world. Only the physics sources include this
+// The solver's side of bodies, shapes and the world. Only the physics sources include this
 // header; nothing outside them sees the solver library.
 
 #include <array>
@@ -13,7 +13,7 @@
 #include <glm/geometric.hpp>
 
 #include "engine/physics/Body.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Shape.h"
 #include "engine/physics/World.h"
 
 namespace engine::physics {
@@ -32,8 +32,8 @@ struct Body::Native {
     glm::vec2 lastVelocity{0};  // the velocity the body moved with during the last step
 };
 
-struct Collider::Native {
-    b2Fixture* fixture = nullptr;  // none while the collider is disabled
+struct Shape::Native {
+    b2Fixture* fixture = nullptr;  // none while the shape is disabled
 };
 
 struct World::Native : b2ContactListener, b2ContactFilter {
@@ -67,14 +67,15 @@ struct World::Native : b2ContactListener, b2ContactFilter {
     void Dispatch(std::vector<Record>& events);
     // Asks the solver to look for new touching pairs before the next step.
     void Retouch(Body& body);
-    Collider* Find(std::uint64_t id) const;
+    Shape* Find(std::uint64_t id) const;
 
     World& owner;
     b2World world{b2Vec2(0.0f, -9.81f)};
     std::array<LayerMask, layerCount> touches;  // bit b of entry a: layers a and b touch
     std::vector<std::unique_ptr<Body>> bodies;  // in order of creation
-    std::unordered_map<std::uint64_t, Collider*> live;
+    std::unordered_map<std::uint64_t, Shape*> live;
     std::function<void(const ContactEvent&)> listener;
+    std::function<void()> solvedListener;
     std::uint64_t steps = 0;
     bool stepping = false;
     Stage stage = Stage::Between;

@@ -12,13 +12,13 @@ namespace {
 
 constexpr int velocityIterations = 8;
 constexpr int positionIterations = 3;
-// A body that moves more than this share of its smallest collider's radius in one step is swept.
+// A body that moves more than this share of its smallest shape's radius in one step is swept.
 constexpr float sweepShare = 0.25f;
 // Rays are cut at this length so that the solver's arithmetic stays finite.
 constexpr float longestRay = 1.0e5f;
 
-Collider& ColliderOf(const b2Fixture* fixture) {
-    return *reinterpret_cast<Collider*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
+Shape& ShapeOf(const b2Fixture* fixture) {
+    return *reinterpret_cast<Shape*>(const_cast<b2Fixture*>(fixture)->GetUserData().pointer);
 }
 
 Body& BodyOf(const b2Body* body) {
@@ -31,7 +31,7 @@ void CheckLayer(int layer) {
 }
 
 std::uint64_t PairKey(std::uint64_t a, std::uint64_t b) {
-    // Collider serials stay far below 2^32 in any real run; the key only needs to tell pairs apart.
+    // Shape serials stay far below 2^32 in any real run; the key only needs to tell pairs apart.
     return std::min(a, b) << 32 ^ std::max(a, b);
 }
 
@@ -44,8 +44,8 @@ World::Native::Native(World& world) : owner(world) {
 }
 
 bool World::Native::ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) {
-    const Collider& a = ColliderOf(fixtureA);
-    const Collider& b = ColliderOf(fixtureB);
+    const Shape& a = ShapeOf(fixtureA);
+    const Shape& b = ShapeOf(fixtureB);
     return (touches[a.layer()] >> b.layer() & 1u) != 0;
 }
 
@@ -70,8 +70,8 @@ void World::Native::Note(b2Contact* contact, ContactEvent::Phase phase) {
     }
     Record r{phase,
              fa->IsSensor() || fb->IsSensor(),
-             ColliderOf(fa).id(),
-             ColliderOf(fb).id(),
+             ShapeOf(fa).id(),
+             ShapeOf(fb).id(),
              glm::vec2(0),
              glm::vec2(0),
              glm::vec2(0),
@@ -133,11 +133,10 @@ void World::Native::ChooseSweptBodies() {
         if (body->type() != BodyType::Dynamic)
             continue;
         float smallest = std::numeric_limits<float>::infinity();
-        for (const auto& c : body->colliders()) {
+        for (const auto& c : body->shapes()) {
             if (!c->enabled() || c->isTrigger())
                 continue;
-            const float r =
-                c->shape() == ColliderShape::Circle ? c->radius() : 0.5f * std::min(c->size().x, c->size().y);
+            const float r = c->kind() == ShapeKind::Circle ? c->radius() : 0.5f * std::min(c->size().x, c->size().y);
             smallest = std::min(smallest, r);
         }
         const float travel = b->GetLinearVelocity().Length() * step;
@@ -158,8 +157,8 @@ void World::Native::RecordStays() {
         const b2Fixture* fb = c->GetFixtureB();
         if (!fa->GetBody()->IsAwake() && !fb->GetBody()->IsAwake())
             continue;
-        const Collider& a = ColliderOf(fa);
-        const Collider& b = ColliderOf(fb);
+        const Shape& a = ShapeOf(fa);
+        const Shape& b = ShapeOf(fb);
         if (begun.contains(PairKey(a.id(), b.id())))
             continue;
         Record r{ContactEvent::Phase::Stay,
@@ -186,7 +185,7 @@ void World::Native::RecordStays() {
     }
 }
 
-Collider* World::Native::Find(std::uint64_t id) const {
+Shape* World::Native::Find(std::uint64_t id) const {
     auto it = live.find(id);
     return it == live.end() ? nullptr : it->second;
 }
@@ -211,6 +210,7 @@ World::World() : state(std::make_unique<Native>(*this)) {}
 
 World::~World() {
     state->listener = nullptr;
+    state->solvedListener = nullptr;
     state->world.SetContactListener(nullptr);
     while (!state->bodies.empty())
         DestroyBody(*state->bodies.back());
@@ -238,10 +238,10 @@ void World::DestroyBody(Body& body) {
         throw std::invalid_argument("the body does not belong to this world");
     std::unique_ptr<Body> doomed = std::move(*it);
     state->bodies.erase(it);
-    // The solver ends the contacts while the colliders can still be named.
+    // The solver ends the contacts while the shapes can still be named.
     state->world.DestroyBody(doomed->native().body);
     doomed->native().body = nullptr;
-    for (const auto& c : doomed->colliders()) {
+    for (const auto& c : doomed->shapes()) {
         c->native().fixture = nullptr;
         state->live.erase(c->id());
     }
@@ -274,6 +274,8 @@ void World::Step() {
     n.RecordStays();
     ++n.steps;
     n.stage = Native::Stage::Between;
+    if (n.solvedListener)
+        n.solvedListener();
 
     std::stable_sort(n.start.begin(), n.start.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
     std::stable_sort(n.solve.begin(), n.solve.end(), [](const auto& x, const auto& y) {
@@ -296,6 +298,10 @@ void World::setContactListener(std::function<void(const ContactEvent&)> listener
     state->listener = std::move(listener);
 }
 
+void World::setSolvedListener(std::function<void()> listener) {
+    state->solvedListener = std::move(listener);
+}
+
 void World::IgnoreLayerCollision(int a, int b, bool ignore) {
     CheckLayer(a);
     CheckLayer(b);
@@ -311,7 +317,7 @@ void World::IgnoreLayerCollision(int a, int b, bool ignore) {
         return;
     for (const auto& body : state->bodies) {
         bool touched = false;
-        for (const auto& c : body->colliders()) {
+        for (const auto& c : body->shapes()) {
             if (c->native().fixture && (c->layer() == a || c->layer() == b)) {
                 c->native().fixture->Refilter();
                 touched = true;
@@ -335,7 +341,7 @@ public:
     RayCollector(LayerMask mask, bool all, float length) : mask(mask), all(all), length(length) {}
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
-        Collider& c = ColliderOf(fixture);
+        Shape& c = ShapeOf(fixture);
         if ((mask >> c.layer() & 1u) == 0)
             return -1.0f;  // as if the fixture were not there
         RayHit hit{&c, FromNative(point), FromNative(normal), fraction * length};
@@ -343,9 +349,9 @@ public:
             hits.push_back(hit);
             return 1.0f;
         }
-        // Equal distances go to the older collider, so that the answer never depends on the tree's order.
+        // Equal distances go to the older shape, so that the answer never depends on the tree's order.
         if (hits.empty() || hit.distance < hits[0].distance ||
-            (hit.distance == hits[0].distance && c.id() < hits[0].collider->id()))
+            (hit.distance == hits[0].distance && c.id() < hits[0].shape->id()))
             hits.assign(1, hit);
         return fraction;
     }
@@ -367,7 +373,7 @@ std::vector<RayHit> CastRay(const b2World& world, glm::vec2 origin, glm::vec2 di
     RayCollector collector(mask, all, distance);
     world.RayCast(&collector, ToNative(origin), ToNative(origin + direction / len * distance));
     std::stable_sort(collector.hits.begin(), collector.hits.end(), [](const RayHit& x, const RayHit& y) {
-        return x.distance < y.distance || (x.distance == y.distance && x.collider->id() < y.collider->id());
+        return x.distance < y.distance || (x.distance == y.distance && x.shape->id() < y.shape->id());
     });
     return std::move(collector.hits);
 }
@@ -385,8 +391,8 @@ std::vector<RayHit> World::RaycastAll(glm::vec2 origin, glm::vec2 direction, flo
     return CastRay(state->world, origin, direction, maxDistance, mask, true);
 }
 
-std::vector<Collider*> World::OverlapCircle(glm::vec2 centre, float radius, LayerMask mask) const {
-    std::vector<Collider*> found;
+std::vector<Shape*> World::OverlapCircle(glm::vec2 centre, float radius, LayerMask mask) const {
+    std::vector<Shape*> found;
     if (!(radius >= 0) || mask == 0)
         return found;
     b2CircleShape circle;
@@ -399,7 +405,7 @@ std::vector<Collider*> World::OverlapCircle(glm::vec2 centre, float radius, Laye
 
     struct Query : b2QueryCallback {
         bool ReportFixture(b2Fixture* fixture) override {
-            Collider& c = ColliderOf(fixture);
+            Shape& c = ShapeOf(fixture);
             if ((mask >> c.layer() & 1u) != 0 &&
                 b2TestOverlap(circle, 0, fixture->GetShape(), 0, identity, fixture->GetBody()->GetTransform()))
                 found->push_back(&c);
@@ -408,14 +414,14 @@ std::vector<Collider*> World::OverlapCircle(glm::vec2 centre, float radius, Laye
         const b2CircleShape* circle;
         b2Transform identity;
         LayerMask mask;
-        std::vector<Collider*>* found;
+        std::vector<Shape*>* found;
     } query;
     query.circle = &circle;
     query.identity = identity;
     query.mask = mask;
     query.found = &found;
     state->world.QueryAABB(&query, box);
-    std::sort(found.begin(), found.end(), [](const Collider* x, const Collider* y) { return x->id() < y->id(); });
+    std::sort(found.begin(), found.end(), [](const Shape* x, const Shape* y) { return x->id() < y->id(); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

@@ -10,28 +10,17 @@
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
+#include "BoardGeometry.h"
 #include "engine/physics/World.h"
 
 namespace engine::physics {
 namespace {
 
-constexpr float radius = 0.5f;
-constexpr float fieldRadius = 5.25f;
-constexpr float aimRadius = 10;
-
-/// The field's pull: strongest at the centre, 10 there and 4 from the rim on.
-glm::vec2 Pull(glm::vec2 p, float scale) {
-    const float d = glm::length(p);
-    if (d == 0)
-        return {};
-    const float k = std::min(d / fieldRadius, 1.0f);
-    return -p / d * 10.0f * (1.0f - 0.6f * k) * scale;
-}
+using namespace board;
 
 struct Shot {
-    int met = -1;                 // the piece the shot touched first, -1 for none
-    std::vector<float> touchAt;   // how far the shot's centre travels before touching each piece
-    float firstSolid = INFINITY;  // the shortest such travel among pieces it meets more than barely
+    int met = -1;  // the piece the shot touched first, -1 for none
+    Sweep sweep;
 };
 
 class Board {
@@ -74,21 +63,20 @@ public:
         const glm::vec2 from = aimRadius * glm::vec2(std::cos(angle), std::sin(angle));
         const glm::vec2 dir = -glm::normalize(from);
         Body& shot = world.CreateBody(BodyType::Dynamic, from);
-        Collider& shotCollider = shot.AddCircle(radius);
+        Shape& shotShape = shot.AddCircle(radius);
         shot.setMass(3.5f);
         shot.setDrag(1);
-        shot.AddForce(dir * 100.0f, ForceMode::Impulse);
+        shot.AddForce(dir * shotImpulse, ForceMode::Impulse);
         shot.setVelocity({});  // the field stops a piece it finds outside, right after the shot
 
-        Shot result;
+        int met = -1;
         world.setContactListener([&](const ContactEvent& e) {
-            if (result.met >= 0 || e.phase != ContactEvent::Phase::Begin ||
-                (e.a != &shotCollider && e.b != &shotCollider))
+            if (met >= 0 || e.phase != ContactEvent::Phase::Begin || (e.a != &shotShape && e.b != &shotShape))
                 return;
-            const Body& other = (e.a == &shotCollider ? e.b : e.a)->body();
-            result.met = int(std::find(pieces.begin(), pieces.end(), &other) - pieces.begin());
+            const Body& other = (e.a == &shotShape ? e.b : e.a)->body();
+            met = int(std::find(pieces.begin(), pieces.end(), &other) - pieces.begin());
         });
-        for (int i = 0; i < 120 && result.met < 0; ++i) {
+        for (int i = 0; i < 120 && met < 0; ++i) {
             if (glm::length(shot.position()) >= radius + fieldRadius)
                 shot.AddForce(Pull(shot.position(), 6.3f * std::pow(radius, 0.33f)));
             Step();
@@ -96,17 +84,7 @@ public:
         world.setContactListener(nullptr);
         world.DestroyBody(shot);
 
-        // The shot's circle swept along its line against the board as it stood.
-        for (glm::vec2 c : standing) {
-            const glm::vec2 s = from - c;
-            const float b = glm::dot(s, dir), disc = b * b - (glm::dot(s, s) - 4 * radius * radius);
-            const float t = disc >= 0 ? -b - std::sqrt(disc) : INFINITY;
-            result.touchAt.push_back(t);
-            const float depth = 2 * radius - std::sqrt(std::max(0.0f, glm::dot(s, s) - b * b));
-            if (depth > 0.02f)
-                result.firstSolid = std::min(result.firstSolid, t);
-        }
-        return result;
+        return {met, Sweep(from, dir, standing)};
     }
 
     World world;
@@ -114,7 +92,7 @@ public:
     std::vector<glm::vec2> settled;
 
 private:
-    float Uniform(float lo, float hi) { return lo + (hi - lo) * float(rng() >> 8) / 16777216.0f; }
+    float Uniform(float lo, float hi) { return board::Uniform(rng, lo, hi); }
 
     void Step() {
         const float scale = std::pow(radius, 0.33f);
@@ -139,11 +117,8 @@ TEST(Board, EveryShotMeetsTheGeometricallyFirstPiece) {
             const float angle = 6.2831853f * (k + 0.37f) / 120;
             const Shot shot = board.Fire(angle);
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", angle " << angle);
-            ASSERT_TRUE(std::isfinite(shot.firstSolid));  // the board is dense enough to be met from anywhere
-            ASSERT_GE(shot.met, 0);
-            // The piece met must be touched no later than the first piece met squarely; a graze
-            // shallower than the solver's tolerance, or a tie within a hundredth, may go either way.
-            EXPECT_LE(shot.touchAt[shot.met], shot.firstSolid + 0.01f);
+            ASSERT_TRUE(std::isfinite(shot.sweep.firstSolid));  // the board is dense enough to be met from anywhere
+            EXPECT_TRUE(shot.sweep.Fits(shot.met)) << "met piece " << shot.met;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,7 @@ struct Recorder {
         names.emplace_back(&b, name);
         return b;
     }
-    std::string Name(const Collider* c) const {
+    std::string Name(const Shape* c) const {
         if (!c)
             return "(gone)";
         for (const auto& [body, name] : names)
@@ -97,8 +98,8 @@ TEST(World, LayersDecideWhoTouches) {
     Recorder r;
     Body& a = r.Circle("a", {0, 0});
     Body& b = r.Circle("b", {0.9f, 0});
-    a.colliders()[0]->setLayer(3);
-    b.colliders()[0]->setLayer(5);
+    a.shapes()[0]->setLayer(3);
+    b.shapes()[0]->setLayer(5);
     r.world.IgnoreLayerCollision(5, 3);
     EXPECT_TRUE(r.world.GetIgnoreLayerCollision(3, 5));
     EXPECT_FALSE(r.world.GetIgnoreLayerCollision(3, 3));
@@ -109,36 +110,36 @@ TEST(World, LayersDecideWhoTouches) {
     r.world.IgnoreLayerCollision(3, 5, false);
     r.Steps(1);
     EXPECT_EQ(r.log, std::vector<std::string>{"begin a-b"});
-    b.colliders()[0]->setLayer(4);
+    b.shapes()[0]->setLayer(4);
     r.world.IgnoreLayerCollision(3, 4);
     r.Steps(1);
     EXPECT_EQ(r.log.back(), "end a-b");
 
     EXPECT_THROW(r.world.IgnoreLayerCollision(0, 32), std::out_of_range);
-    EXPECT_THROW(a.colliders()[0]->setLayer(-1), std::out_of_range);
+    EXPECT_THROW(a.shapes()[0]->setLayer(-1), std::out_of_range);
 }
 
-TEST(World, RaysSkipDisabledCollidersAndThoseHoldingTheirStart) {
+TEST(World, RaysSkipDisabledShapesAndThoseHoldingTheirStart) {
     Recorder r;
     r.Circle("holder", {0, 0}, 1.0f, BodyType::Static);  // holds the start of every ray below
     Body& off = r.Circle("off", {2, 0}, 0.5f, BodyType::Static);
     r.Circle("near", {4, 0}, 0.5f, BodyType::Static);
     Body& masked = r.Circle("masked", {6, 0}, 0.5f, BodyType::Static);
     r.Circle("far", {8, 0}, 0.5f, BodyType::Static);
-    off.colliders()[0]->setEnabled(false);
-    masked.colliders()[0]->setLayer(7);
+    off.shapes()[0]->setEnabled(false);
+    masked.shapes()[0]->setLayer(7);
     const LayerMask mask = allLayers & ~(LayerMask{1} << 7);
 
     auto first = r.world.Raycast({0, 0}, {2, 0}, 100, mask);
     ASSERT_TRUE(first);
-    EXPECT_EQ(r.Name(first->collider), "near");
+    EXPECT_EQ(r.Name(first->shape), "near");
     EXPECT_NEAR(first->distance, 3.5f, 1e-5f);
     EXPECT_NEAR(first->point.x, 3.5f, 1e-5f);
     EXPECT_NEAR(first->normal.x, -1, 1e-5f);
 
     std::vector<std::string> all;
     for (const RayHit& h : r.world.RaycastAll({0, 0}, {1, 0}, 100, mask))
-        all.push_back(r.Name(h.collider));
+        all.push_back(r.Name(h.shape));
     EXPECT_EQ(all, (std::vector<std::string>{"near", "far"}));
     EXPECT_EQ(r.world.RaycastAll({0, 0}, {1, 0}, 7.4f).size(), 2u);  // near and masked; far is beyond reach
 
@@ -146,21 +147,21 @@ TEST(World, RaysSkipDisabledCollidersAndThoseHoldingTheirStart) {
     EXPECT_FALSE(r.world.Raycast({0, 0}, {0, 0}));
     EXPECT_FALSE(r.world.Raycast({0, 0}, {0, 1}));
 
-    off.colliders()[0]->setEnabled(true);
-    EXPECT_EQ(r.Name(r.world.Raycast({0, 0}, {1, 0})->collider), "off");
+    off.shapes()[0]->setEnabled(true);
+    EXPECT_EQ(r.Name(r.world.Raycast({0, 0}, {1, 0})->shape), "off");
 }
 
-TEST(World, OverlapFindsEnabledCollidersOfTheMask) {
+TEST(World, OverlapFindsEnabledShapesOfTheMask) {
     Recorder r;
     r.Circle("a", {0, 0});
     Body& b = r.Circle("b", {1.2f, 0});
     Body& c = r.Circle("c", {-1.2f, 0});
     r.Circle("d", {3, 0});
-    b.colliders()[0]->setLayer(2);
-    c.colliders()[0]->setEnabled(false);
+    b.shapes()[0]->setLayer(2);
+    c.shapes()[0]->setEnabled(false);
     auto names = [&](LayerMask mask) {
         std::vector<std::string> out;
-        for (Collider* col : r.world.OverlapCircle({0, 0}, 0.8f, mask))
+        for (Shape* col : r.world.OverlapCircle({0, 0}, 0.8f, mask))
             out.push_back(r.Name(col));
         return out;
     };
@@ -203,7 +204,7 @@ TEST(World, ContactsArriveInOrderOfImpact) {
 TEST(World, TriggersReportWithoutPushing) {
     Recorder r;
     Body& zone = r.Circle("zone", {0, 0}, 1.0f, BodyType::Static);
-    zone.colliders()[0]->setTrigger(true);
+    zone.shapes()[0]->setTrigger(true);
     Body& ball = r.Circle("ball", {-3, 0}, 0.5f);
     ball.setVelocity({6, 0});
     int stays = 0;
@@ -281,6 +282,35 @@ TEST(World, ATeleportLeavesNoPushFromTheContactsItLeft) {
     for (Body* b : heap)
         fastest = std::max(fastest, glm::length(b->velocity()));
     EXPECT_LT(fastest, 0.05f);
+}
+
+TEST(World, ASleepingBodyFallsWhenWhatHeldItGoes) {
+    struct Case {
+        const char* what;
+        std::function<void(Body& ground)> remove;
+    };
+    for (const Case& c :
+         {Case{"disabled", [](Body& g) { g.shapes()[0]->setEnabled(false); }},
+          Case{"removed", [](Body& g) { g.RemoveShape(*g.shapes()[0]); }},
+          Case{"not simulated", [](Body& g) { g.setSimulated(false); }},
+          Case{"destroyed", [](Body& g) { g.world().DestroyBody(g); }}, Case{"on another layer", [](Body& g) {
+                                                                                 g.world().IgnoreLayerCollision(0, 1);
+                                                                                 g.shapes()[0]->setLayer(1);
+                                                                             }}}) {
+        SCOPED_TRACE(c.what);
+        World world;
+        Body& ground = world.CreateBody(BodyType::Static, {0, -1});
+        ground.AddBox({10, 1});
+        Body& box = world.CreateBody(BodyType::Dynamic, {0, 0});
+        box.AddBox({1, 1});
+        for (int i = 0; i < 120; ++i)
+            world.Step();
+        ASSERT_TRUE(box.IsSleeping());
+        c.remove(ground);
+        for (int i = 0; i < 30; ++i)
+            world.Step();
+        EXPECT_LT(box.position().y, -1);
+    }
 }
 
 TEST(World, KinematicBodiesPushAndAreNotPushed) {
