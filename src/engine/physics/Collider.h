@@ -19,7 +19,7 @@ class PhysicsWorld;
 /// The collider is in the physics while it is active and enabled. It sits in its object's XY plane:
 /// it takes up the object's place, scale and layer at every step and query. Its contacts are
 /// delivered to the components of its own object and, when the body is on another object, to those
-/// of the body's object too.
+/// of the body's object too; an end is delivered only while the other side still exists.
 class Collider : public Component {
 public:
     ~Collider() override;

@@ -64,7 +64,7 @@ struct World::Native : b2ContactListener, b2ContactFilter {
     void ApplyQueuedForces();
     void ChooseSweptBodies();
     void RecordStays();
-    void Dispatch(std::vector<Record>& events);
+    void Dispatch(const std::vector<Record>& events);
     // Asks the solver to look for new touching pairs before the next step.
     void Retouch(Body& body);
     Shape* Find(std::uint64_t id) const;

@@ -190,7 +190,7 @@ Shape* World::Native::Find(std::uint64_t id) const {
     return it == live.end() ? nullptr : it->second;
 }
 
-void World::Native::Dispatch(std::vector<Record>& events) {
+void World::Native::Dispatch(const std::vector<Record>& events) {
     for (const Record& r : events) {
         ContactEvent e{r.phase, r.trigger, Find(r.a), Find(r.b), r.point, r.normal, r.relativeVelocity};
         const bool wanted = r.phase == ContactEvent::Phase::End ? (e.a || e.b) : (e.a && e.b);
