@@ -12,6 +12,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolder.h"
@@ -36,6 +37,7 @@ void LoadLayerNames() {
 
 void RegisterComponents() {
     [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::RegisterPhysicsComponents();
 }
 
 namespace {
