@@ -17,6 +17,7 @@
 #include "engine/window/Window.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "storage/StorageComponents.h"
 
 namespace app {
 
@@ -36,8 +37,9 @@ void LoadLayerNames() {
 }  // namespace
 
 void RegisterComponents() {
-    [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
-    engine::RegisterPhysicsComponents();
+    engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::RegisterPhysicsComponents(types);
+    Tavik::RegisterStorageComponents(types);
 }
 
 namespace {

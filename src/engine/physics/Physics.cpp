@@ -122,8 +122,7 @@ std::vector<Collider*> OverlapCircleAll(glm::vec2 centre, float radius, LayerMas
 
 }  // namespace Physics2D
 
-void RegisterPhysicsComponents() {
-    ComponentTypes& types = ComponentTypes::Shared();
+void RegisterPhysicsComponents(ComponentTypes& types) {
     types.Add<Rigidbody>("Rigidbody");
     types.Add<Rigidbody2D>("Rigidbody2D");
     types.Add<SphereCollider>("SphereCollider");

@@ -11,6 +11,8 @@
 
 namespace engine {
 
+class ComponentTypes;
+
 class Collider;
 
 /// Queries and settings of the physics, in 3D terms: points and directions are 3D, with z ignored
@@ -59,6 +61,6 @@ std::vector<Collider*> OverlapCircleAll(glm::vec2 centre, float radius, LayerMas
 
 /// Lists the physics components for content (`Rigidbody`, `Rigidbody2D`, `SphereCollider`,
 /// `CircleCollider2D`, `BoxCollider`).
-void RegisterPhysicsComponents();
+void RegisterPhysicsComponents(ComponentTypes& types);
 
 }  // namespace engine

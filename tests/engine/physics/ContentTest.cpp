@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 TEST_F(EngineTest, ContentSetsThePhysicsComponents) {
-    RegisterPhysicsComponents();
+    RegisterPhysicsComponents(ComponentTypes::Shared());
     const auto root = std::filesystem::temp_directory_path() / ("physics-content-" + std::to_string(::getpid()));
     std::filesystem::create_directories(root / "templates");
     std::ofstream(root / "templates" / "Piece.yaml") << R"(name: Piece
