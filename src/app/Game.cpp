@@ -10,6 +10,9 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/DrawStep.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsComponents.h"
 #include "engine/input/Input.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
@@ -20,6 +23,7 @@ namespace app {
 
 void RegisterComponents() {
     [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::gfx::AddComponentTypes(types);
 }
 
 namespace {
@@ -65,6 +69,14 @@ int Run(const Options& options) {
     } catch (const engine::WindowError& e) {
         return Fail(e.what());
     }
+    std::optional<engine::gfx::Graphics> graphics;
+    try {
+        graphics.emplace();
+    } catch (const engine::gfx::GraphicsError& e) {
+        return Fail(e.what());
+    }
+    engine::DrawStep drawing(*window, *graphics);
+    engine.AddStage(engine::Stage::Draw, engine::Callback<>([&drawing] { drawing.Draw(); }));
 
     engine::Audio audio(engine::OpenAudioDevice());
     audio.Attach(engine);
@@ -106,7 +118,7 @@ int Run(const Options& options) {
         if (window->minimized())
             continue;  // no work while minimised
         engine.Frame();
-        window->Present();
+        drawing.Present();
         pacer.Wait();
     }
     engine.Quit();
