@@ -78,6 +78,7 @@ Graphics::Graphics(std::vector<std::filesystem::path> contentRoots) : roots(std:
     try {
         shaderLibrary = std::make_unique<ShaderLibrary>(roots);
         batch = std::make_unique<Batcher>();
+        materialLibrary = std::make_unique<MaterialLibrary>(roots);
     } catch (...) {
         instance = nullptr;
         throw;
@@ -109,6 +110,7 @@ Graphics::~Graphics() {
     AtlasLibrary::Shared().ForgetTextures();
     GlyphCache::Shared().ForgetPages();
     batch.reset();
+    materialLibrary.reset();
     shaderLibrary.reset();
     glDeleteBuffers(1, &blitQuad.vbo);
     glDeleteVertexArrays(1, &blitQuad.vao);

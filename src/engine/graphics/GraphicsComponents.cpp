@@ -5,7 +5,9 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Font.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace engine::gfx {
@@ -15,6 +17,9 @@ void AddComponentTypes(ComponentTypes& types) {
     types.Add<SpriteRenderer>("SpriteRenderer");
     Resources::SetAssetCheck("sprite",
                              [](const std::string& path) { return AtlasLibrary::Shared().SpriteExists(path); });
+    Resources::SetAssetCheck("material", [](const std::string& path) {
+        return MaterialLibrary(Graphics::DefaultContentRoots()).Exists(path);
+    });
     Resources::SetAssetCheck("font", [](const std::string& file) {
         try {
             return FontLibrary::Shared().Find(file) != nullptr;

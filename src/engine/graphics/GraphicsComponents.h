@@ -7,7 +7,8 @@ class ComponentTypes;
 namespace gfx {
 
 /// Lists the drawing layer's components ("Camera", "SpriteRenderer") for content, and tells the
-/// content layer how to check the sprites ("atlas/sprite") and fonts (file names) it names.
+/// content layer how to check the sprites ("atlas/sprite"), materials (resource paths) and fonts
+/// (file names) it names.
 void AddComponentTypes(ComponentTypes& types);
 
 }  // namespace gfx

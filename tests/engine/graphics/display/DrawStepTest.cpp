@@ -134,6 +134,31 @@ TEST_F(DrawStepTest, SortingOrderBeatsTheOrderOfCreation) {
     EXPECT_COLOR(At(shot, 45, 30), Color::Black());
 }
 
+TEST_F(DrawStepTest, ARenderersOwnMaterialChangesOnlyThatRenderer) {
+    PixelCamera("camera", 0, -1);
+    auto flash = Material::Create("SpriteEffect");
+    flash->SetColor("_FlashColor", {0, 1, 0, 1});
+    auto& a = Square(25, 80, 30, {1, 0, 0, 1});
+    auto& b = Square(65, 80, 30, {1, 0, 0, 1});
+    a.setSharedMaterial(flash);
+    b.setSharedMaterial(flash);
+    a.material()->SetFloat("_FlashAmount", 1);  // a copy of its own from here on
+    EXPECT_NE(a.sharedMaterial(), flash);
+    EXPECT_EQ(b.sharedMaterial(), flash);
+    PropertyBlock outline;
+    outline.SetFloat("_OutlineSize", 1);
+    b.SetPropertyBlock(outline);
+    engine::DrawStep step(*window, *graphics);
+    step.Draw();
+    Image shot = Capture();
+    EXPECT_COLOR(At(shot, 25, 80), (Color{0, 1, 0, 1}));
+    EXPECT_COLOR(At(shot, 65, 80), (Color{1, 0, 0, 1}));
+    EXPECT_EQ(flash->GetFloat("_FlashAmount"), 0);
+    PropertyBlock read;
+    b.GetPropertyBlock(read);
+    EXPECT_EQ(read.GetFloat("_OutlineSize"), 1.0f);
+}
+
 TEST_F(DrawStepTest, AHundredSpritesAFrameAllocateNothingAndStayCheap) {
     PixelCamera("camera", 0, -1);
     for (int i = 0; i < 100; ++i)

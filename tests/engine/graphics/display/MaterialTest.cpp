@@ -137,6 +137,34 @@ TEST_F(DrawingTest, ACapturedScreenSavesAsAPngThatReadsBack) {
     EXPECT_EQ(back.data(), shot.data());
 }
 
+TEST_F(DrawingTest, MaterialFilesNameAShaderAndItsValues) {
+    auto outline = Material::Parse("shader: SpriteEffect\nqueue: 3100\n_OutlineSize: 2\n_OutlineColor: [0, 1, 0, 1]\n",
+                                   "outline.yaml");
+    EXPECT_EQ(outline->shader()->name(), "SpriteEffect");
+    EXPECT_EQ(outline->renderQueue(), 3100);
+    EXPECT_EQ(outline->GetFloat("_OutlineSize"), 2);
+    EXPECT_EQ(outline->GetColor("_OutlineColor"), kGreen);
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case faults[] = {
+        {"_OutlineSize: 2\n", "names no shader"},
+        {"shader: SpriteEffect\nsize: 2\n", "unknown key 'size'"},
+        {"shader: SpriteEffect\n_OutlineColor: [1, 1]\n", "_OutlineColor needs 4 numbers"},
+        {"shader: Nope\n", "no shader named 'Nope'"},
+    };
+    for (const Case& c : faults) {
+        try {
+            Material::Parse(c.text, "m.yaml");
+            ADD_FAILURE() << c.text;
+        } catch (const GraphicsError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_THROW(graphics->materials().Find("NoSuchMaterial"), GraphicsError);
+}
+
 TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
     EXPECT_EQ(Shader::Find("Sprite"), Shader::Find("Sprite"));
     EXPECT_TRUE(Shader::Find("SpriteEffect")->HasProperty("_OutlineColor"));
