@@ -1,5 +1,7 @@
 // Cameras and sprites as the game uses them without a window: conversions that follow the
 // object, the camera lists, and sprite measures read from the baked atlas index alone.
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/EngineFixture.h"
@@ -105,9 +107,10 @@ TEST_F(EngineTest, ContentNamingAMissingSpriteIsRefused) {
     auto& sprite = o.AddComponent<SpriteRenderer>();
     SlotCatcher catcher;
     sprite.Describe(catcher);
-    ASSERT_EQ(catcher.slots.size(), 1u);
-    AssetSlot& slot = catcher.slots[0];
-    EXPECT_EQ(slot.kind, "sprite");
+    auto found =
+        std::find_if(catcher.slots.begin(), catcher.slots.end(), [](const AssetSlot& s) { return s.kind == "sprite"; });
+    ASSERT_NE(found, catcher.slots.end());
+    AssetSlot& slot = *found;
     for (const char* path : {"ui/circle", ""}) {
         *slot.path = path;
         EXPECT_TRUE(slot.resolve()) << path;
