@@ -44,8 +44,12 @@ void Renderer::setSharedMaterial(std::shared_ptr<gfx::Material> material) {
 
 const std::shared_ptr<gfx::Material>& Renderer::material() {
     if (!own) {
-        const auto& source = sharedMaterial() ? shared : gfx::Graphics::current().defaultMaterial();
-        own = source->Clone();
+        if (sharedMaterial())
+            own = shared->Clone();
+        else if (gfx::Graphics::exists())
+            own = gfx::Graphics::current().defaultMaterial()->Clone();
+        else
+            own = gfx::Material::Create("Sprite");  // on a stand-in shader: nothing draws without a window
         shared = own;
     }
     return own;

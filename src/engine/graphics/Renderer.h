@@ -38,7 +38,7 @@ public:
     /// Replaces the material; a copy made by `material()` is dropped.
     void setSharedMaterial(std::shared_ptr<gfx::Material> material);
     /// The renderer's own copy of its material, made on first use (of the default sprite
-    /// material when it has none). Needs a `Graphics` when there is no shared material.
+    /// material when it has none). Works without a window too, keeping the values set on it.
     const std::shared_ptr<gfx::Material>& material();
     /// Whether `material()` has made a copy.
     bool hasOwnMaterial() const { return own != nullptr; }

@@ -7,6 +7,7 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 
@@ -100,6 +101,11 @@ TEST_F(EngineTest, SpriteRendererMeasuresAtlasSpritesWithoutAWindow) {
 
     EXPECT_THROW(sprite.setSprite("ui/no-such-sprite"), gfx::GraphicsError);
     EXPECT_EQ(sprite.spritePath(), "ui/panel");
+
+    // A material of its own keeps its values with nothing to draw with.
+    sprite.material()->SetFloat("_FlashAmount", 0.5f);
+    EXPECT_EQ(sprite.material()->GetFloat("_FlashAmount"), 0.5f);
+    EXPECT_EQ(sprite.sharedMaterial(), sprite.material());
 }
 
 TEST_F(EngineTest, ContentNamingAMissingSpriteIsRefused) {
