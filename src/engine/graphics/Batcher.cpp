@@ -89,8 +89,7 @@ void Batcher::Clear() {
     vertices.clear();
 }
 
-void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, DrawStats& stats) {
-    (void)targetHeight;
+void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) {
     if (runs.empty())
         return;
     Graphics& graphics = Graphics::current();

@@ -184,7 +184,7 @@ void Graphics::Render(View& view) {
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    batch->Draw(view, origin, size.y, frameStats);
+    batch->Draw(view, origin, frameStats);
 }
 
 void Graphics::ForgetBoundTextures() {
