@@ -7,6 +7,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "foundation/math/Rounding.h"
 #include "foundation/math/Statistics.h"
 
 namespace Tavik::MathUtil {
@@ -38,13 +39,6 @@ std::int64_t DrawInclusive(std::int64_t lo, std::int64_t hi) {
 // In [0, 1), with 32 bits.
 double DrawDouble() {
     return rnd().NextUInt() * (1.0 / 4294967296.0);
-}
-
-int FloorToInt(float value) {
-    const float floored = std::floor(value);
-    if (!(floored >= -2147483648.0f && floored < 2147483648.0f))
-        throw std::domain_error("TriangularRandomRange of values that are not finite");
-    return static_cast<int>(floored);
 }
 
 }  // namespace
