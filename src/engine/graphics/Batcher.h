@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/graphics/Rect.h"
+
+namespace engine::gfx {
+
+class Material;
+class Texture;
+class PropertyBlock;
+struct View;
+
+/// One corner of a quad as the GPU receives it.
+struct Vertex {
+    glm::vec3 position{0, 0, 0};  ///< in world space
+    glm::vec2 uv{0, 0};
+    std::uint32_t color = 0xFFFFFFFFu;  ///< premultiplied, from `Color::PackPremultiplied`
+};
+
+/// How a run of quads is drawn. The pointers are borrowed: what they point at must live until the
+/// batcher has drawn (the end of the camera's pass in which it was added).
+struct DrawState {
+    const Material* material = nullptr;         ///< null: the graphics's default sprite material
+    const Texture* texture = nullptr;           ///< the `_MainTex` of this run; null: the material's, else white
+    const PropertyBlock* properties = nullptr;  ///< per-graphics values over the material's
+    bool clipped = false;
+    Rect clip;  ///< with `clipped`: only pixels inside this rectangle of the target are drawn
+};
+
+/// Where a run of quads goes among the others of its camera: by render queue, then by `order`
+/// (sorting order, widget depth), then farther `distance` first, then in the order they were added.
+struct DrawOrder {
+    int queue = -1;  ///< negative: the material's queue
+    int order = 0;
+    float distance = 0;  ///< distance in front of the camera
+};
+
+/// Statistics of the frame so far; reset by `Graphics::BeginFrame`.
+struct DrawStats {
+    int drawCalls = 0;
+    int quads = 0;
+    int runs = 0;
+};
+
+/// The one batcher through which sprites, glyphs, particles and widgets are drawn. Everything a
+/// camera draws is added as runs of quads, then `Graphics::Render` sorts the runs and draws
+/// neighbours that share material, texture, values and clipping in one call. After the first few
+/// frames it allocates nothing: its buffers keep their size from frame to frame.
+class Batcher {
+public:
+    Batcher();
+    ~Batcher();
+    Batcher(const Batcher&) = delete;
+    Batcher& operator=(const Batcher&) = delete;
+
+    /// Adds `quads` quads and returns their 4 * `quads` vertices to fill, corner by corner
+    /// (each quad's corners in order around it). The memory is valid until the next `Add`.
+    Vertex* Add(const DrawState& state, const DrawOrder& order, int quads);
+
+    /// Number of runs waiting to be drawn.
+    std::size_t pending() const { return runs.size(); }
+    /// Drops everything added and not yet drawn.
+    void Clear();
+
+    /// Sorts and draws what was added through `view`, into the framebuffer bound now, whose
+    /// camera rectangle starts at `targetOrigin` pixels. Called by `Graphics::Render`.
+    void Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, DrawStats& stats);
+
+private:
+    struct Run {
+        DrawState state;
+        int queue = 0;
+        int order = 0;
+        float distance = 0;
+        std::uint32_t sequence = 0;
+        std::uint32_t firstVertex = 0;
+        std::uint32_t quads = 0;
+    };
+    std::vector<Run> runs;
+    std::vector<std::uint32_t> sorted;
+    std::vector<Vertex> vertices;
+    std::vector<Vertex> upload;
+    std::uint32_t vao = 0;
+    std::uint32_t vbo = 0;
+    std::uint32_t ibo = 0;
+    std::size_t vboCapacity = 0;  // in vertices
+    std::size_t iboCapacity = 0;  // in quads
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/graphics/Properties.h"
+#include "engine/graphics/Shader.h"
+
+namespace engine::gfx {
+
+/// A shader with values for its properties. Renderers usually share one material; a renderer that
+/// needs values of its own either takes a copy (`Clone`) or sets them in its `PropertyBlock`.
+/// A value the material does not set falls back to the shader's default, then to zero.
+class Material {
+public:
+    explicit Material(std::shared_ptr<Shader> shader);
+    /// A material on the shader of that name; throws `GraphicsError` when there is none.
+    static std::shared_ptr<Material> Create(std::string_view shaderName);
+
+    /// A copy with the same shader, queue and values, and the same name.
+    std::shared_ptr<Material> Clone() const;
+
+    const std::string& name() const { return materialName; }
+    void setName(std::string name) { materialName = std::move(name); }
+
+    const std::shared_ptr<Shader>& shader() const { return shaderProgram; }
+    /// Keeps the values; the new shader reads those it knows.
+    void setShader(std::shared_ptr<Shader> shader);
+
+    /// The queue set on the material, or the shader's when none is.
+    int renderQueue() const { return queue >= 0 ? queue : shaderProgram->renderQueue(); }
+    /// A negative queue goes back to the shader's.
+    void setRenderQueue(int renderQueue) { queue = renderQueue; }
+
+    void SetFloat(std::string_view name, float value) { values.SetFloat(name, value); }
+    void SetColor(std::string_view name, Color value) { values.SetColor(name, value); }
+    void SetTexture(std::string_view name, std::shared_ptr<Texture> texture) {
+        values.SetTexture(name, std::move(texture));
+    }
+    void SetFloat(int id, float value) { values.SetFloat(id, value); }
+    void SetColor(int id, Color value) { values.SetColor(id, value); }
+
+    /// The material's value, else the shader's default, else 0.
+    float GetFloat(std::string_view name) const;
+    /// The material's value, else the shader's default, else transparent black.
+    Color GetColor(std::string_view name) const;
+    std::shared_ptr<Texture> GetTexture(std::string_view name) const { return values.GetTexture(name); }
+    /// Whether the shader reads the property or the material sets it.
+    bool HasProperty(std::string_view name) const;
+
+    /// `_Color`, white unless set.
+    Color color() const { return GetColor("_Color"); }
+    void setColor(Color color) { SetColor("_Color", color); }
+    /// `_MainTex`: drawn when the graphics supplies no texture of its own.
+    std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
+    void setMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
+
+    const PropertySet& properties() const { return values; }
+
+private:
+    std::string materialName;
+    std::shared_ptr<Shader> shaderProgram;
+    int queue = -1;
+    PropertySet values;
+};
+
+}  // namespace engine::gfx

@@ -1,0 +1,72 @@
+#include "engine/graphics/Renderer.h"
+
+#include <algorithm>
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Material.h"
+#include "engine/graphics/View.h"
+
+namespace engine {
+
+namespace {
+std::vector<Renderer*>& Live() {
+    static std::vector<Renderer*> list;
+    return list;
+}
+}  // namespace
+
+void Renderer::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("sortingOrder", sortingOrder);
+}
+
+void Renderer::setSharedMaterial(std::shared_ptr<gfx::Material> material) {
+    shared = std::move(material);
+    own.reset();
+}
+
+const std::shared_ptr<gfx::Material>& Renderer::material() {
+    if (!own) {
+        const auto& source = shared ? shared : gfx::Graphics::current().defaultMaterial();
+        own = source->Clone();
+        shared = own;
+    }
+    return own;
+}
+
+// A renderer freed without being disabled (its whole engine going) must not stay listed.
+Renderer::~Renderer() {
+    Disabled();
+}
+
+const std::vector<Renderer*>& Renderer::all() {
+    return Live();
+}
+
+void Renderer::Enabled() {
+    Live().push_back(this);
+}
+
+void Renderer::Disabled() {
+    auto& list = Live();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+gfx::DrawState Renderer::drawState() const {
+    gfx::DrawState state;
+    state.material = shared.get();
+    state.properties = properties.empty() ? nullptr : &properties;
+    return state;
+}
+
+gfx::DrawOrder Renderer::drawOrder(const gfx::View& view) const {
+    gfx::DrawOrder order;
+    order.order = sortingOrder;
+    order.distance = glm::dot(object().position() - view.position(), view.forward());
+    return order;
+}
+
+}  // namespace engine

@@ -1,0 +1,128 @@
+#include "engine/graphics/Texture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/RenderTexture.h"
+
+namespace engine::gfx {
+
+namespace {
+GLint GlFilter(TextureFilter f) {
+    return f == TextureFilter::Point ? GL_NEAREST : GL_LINEAR;
+}
+GLint GlWrap(TextureWrap w) {
+    return w == TextureWrap::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+}
+
+// Rows top-first in memory become rows bottom-first on the GPU, so that v = 0 is the bottom.
+void UploadRows(int x, int yFromTop, int width, int height, int textureHeight, const std::uint8_t* rows) {
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (int row = 0; row < height; ++row) {
+        int glY = textureHeight - 1 - (yFromTop + row);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, glY, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows + static_cast<std::size_t>(row) * width * 4);
+    }
+}
+}  // namespace
+
+void Premultiply(std::uint8_t* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+        unsigned a = p[3];
+        if (a == 255)
+            continue;
+        for (int c = 0; c < 3; ++c)
+            p[c] = static_cast<std::uint8_t>((p[c] * a + 127) / 255);
+    }
+}
+
+void Unpremultiply(std::uint8_t* p, std::size_t count) {
+    for (std::size_t i = 0; i < count; ++i, p += 4) {
+        unsigned a = p[3];
+        if (a == 255)
+            continue;
+        for (int c = 0; c < 3; ++c)
+            p[c] = a == 0 ? 0 : static_cast<std::uint8_t>(std::min(255u, (p[c] * 255u + a / 2) / a));
+    }
+}
+
+Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap)
+    : w(width), h(height), filterMode(filter), wrapMode(wrap) {
+    if (width <= 0 || height <= 0)
+        throw GraphicsError("a texture needs a positive size");
+    Graphics::Require();
+    GLuint id = 0;
+    glGenTextures(1, &id);
+    name = id;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GlFilter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GlFilter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlWrap(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlWrap(wrap));
+    Graphics::current().ForgetBoundTextures();
+}
+
+Texture::~Texture() {
+    if (Graphics::exists() && name != 0) {
+        GLuint id = name;
+        glDeleteTextures(1, &id);
+        Graphics::current().ForgetBoundTextures();
+    }
+}
+
+std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFilter filter) {
+    return std::shared_ptr<Texture>(new Texture(width, height, filter, TextureWrap::Clamp));
+}
+
+std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter, TextureWrap wrap) {
+    std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, wrap));
+    std::vector<std::uint8_t> pixels = image.data();
+    Premultiply(pixels.data(), pixels.size() / 4);
+    texture->Update(0, 0, image.width(), image.height(), pixels.data());
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureFilter filter) {
+    return FromImage(Image::Load(path), filter);
+}
+
+void Texture::setFilter(TextureFilter filter) {
+    filterMode = filter;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GlFilter(filter));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GlFilter(filter));
+    Graphics::current().ForgetBoundTextures();
+}
+
+void Texture::setWrap(TextureWrap wrap) {
+    wrapMode = wrap;
+    glBindTexture(GL_TEXTURE_2D, name);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlWrap(wrap));
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlWrap(wrap));
+    Graphics::current().ForgetBoundTextures();
+}
+
+void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rows) {
+    glBindTexture(GL_TEXTURE_2D, name);
+    UploadRows(x, y, width, height, h, rows);
+    Graphics::current().ForgetBoundTextures();
+}
+
+Image Texture::ReadPixels() const {
+    Graphics::Require();
+    GLuint fbo = 0;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glGenFramebuffers(1, &fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
+    Image image = Graphics::current().ReadFramebuffer(0, 0, w, h);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    glDeleteFramebuffers(1, &fbo);
+    return image;
+}
+
+}  // namespace engine::gfx
