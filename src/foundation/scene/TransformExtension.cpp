@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/physics/Collider.h"
 #include "foundation/math/VectorExtension.h"
 
 namespace Tavik::TransformExtension {
@@ -70,6 +71,14 @@ void ScaleAround(engine::Object& transform, const glm::vec3& pivot, const glm::v
     const glm::vec3 offset = transform.localPosition() - pivot;
     transform.setLocalScale(scale);
     transform.setLocalPosition(pivot + offset * factor);
+}
+
+glm::vec3 GetCenterPosition(const engine::Object& transform) {
+    if (const auto* sphere = transform.GetComponent<engine::SphereCollider>())
+        return transform.position() + sphere->center();
+    if (const auto* box = transform.GetComponent<engine::BoxCollider>())
+        return transform.position() + box->center();
+    return transform.position();
 }
 
 void SetPositionX(engine::Object& t, float x) {

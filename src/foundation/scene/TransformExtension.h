@@ -40,6 +40,9 @@ glm::quat LookRotation(const engine::Object& transform, const glm::vec3& targetP
 /// Scales about a pivot in local coordinates by the ratio of the new x scale to the old one, so it
 /// is exact for uniform scales.
 void ScaleAround(engine::Object& transform, const glm::vec3& pivot, const glm::vec3& scale);
+/// The world position plus the centre of the object's sphere collider, else of its box collider,
+/// added as it stands (not rotated or scaled).
+glm::vec3 GetCenterPosition(const engine::Object& transform);
 
 void SetPositionX(engine::Object& transform, float x);
 void SetPositionY(engine::Object& transform, float y);

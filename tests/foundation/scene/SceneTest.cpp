@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/EngineFixture.h"
+#include "engine/physics/Collider.h"
 #include "foundation/ContentFolder.h"
 #include "foundation/math/VectorExtension.h"
 #include "foundation/scene/BehaviourExtension.h"
+#include "foundation/scene/ColliderExtension.h"
 #include "foundation/scene/Finder.h"
 #include "foundation/scene/SceneObjectExtension.h"
 #include "foundation/scene/TemplateUtil.h"
@@ -176,6 +178,20 @@ TEST_F(SceneTest, TransformPlacement) {
     EXPECT_NEAR(e.x, 10, 1e-3);
     EXPECT_NEAR(e.y, 20, 1e-3);
     EXPECT_NEAR(e.z, 45, 1e-3);
+}
+
+TEST_F(SceneTest, ColliderCentres) {
+    auto& o = scene().CreateObject("o");
+    o.setPosition({1, 1, 0});
+    EXPECT_EQ(TE::GetCenterPosition(o), glm::vec3(1, 1, 0));
+    auto& box = o.AddComponent<engine::BoxCollider>();
+    Tavik::ColliderExtension::AddCenter(box, {1, 2, 3});
+    Tavik::ColliderExtension::SetCenterY(box, 5);
+    EXPECT_EQ(box.center(), glm::vec3(1, 5, 3));
+    EXPECT_EQ(TE::GetCenterPosition(o), glm::vec3(2, 6, 3));
+    auto& sphere = o.AddComponent<engine::SphereCollider>();
+    Tavik::ColliderExtension::AddCenterX(sphere, -1);
+    EXPECT_EQ(TE::GetCenterPosition(o), glm::vec3(0, 1, 0)) << "the sphere comes first";
 }
 
 }  // namespace
