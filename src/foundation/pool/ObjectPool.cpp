@@ -41,7 +41,8 @@ void ObjectPool::CreatePool(engine::Object& prefab, int initialPoolSize) {
 }
 
 void ObjectPool::CreatePool_Sound(engine::Object& prefab, int initialPoolSize) {
-    // Sounds are decoded when their source is made, so the copies already hold their data.
+    // Objects carry no sound data of their own (sounds play by name from the index), so nothing
+    // more is loaded ahead for the copies.
     CreatePool(prefab, initialPoolSize);
 }
 

@@ -51,7 +51,7 @@ public:
     /// creation hooks before it is parked. Nothing happens for a destroyed template or an existing
     /// pool (which keeps its size).
     static void CreatePool(engine::Object& prefab, int initialPoolSize = 0);
-    /// As `CreatePool`; the sound data of the copies loads with them.
+    /// As `CreatePool`, for templates that play sounds.
     static void CreatePool_Sound(engine::Object& prefab, int initialPoolSize);
     /// `CreatePool`, then a typed view of the pool.
     template <class T>

@@ -2,6 +2,7 @@
 
 #include "engine/core/EngineFixture.h"
 #include "foundation/ContentFolder.h"
+#include "foundation/FoundationComponents.h"
 #include "foundation/pool/ObjectPool.h"
 
 namespace {
@@ -131,13 +132,24 @@ TEST_F(ObjectPoolTest, RecycleAllClearPoolAndAllClear) {
 
 TEST_F(ObjectPoolTest, StartupPoolsFromContent) {
     ContentFolder content;
+    Tavik::AddComponentTypes(engine::ComponentTypes::Shared());
     content.Write("templates/Pool/Thing.yaml", "name: Thing\n");
+    content.Write("scenes/Pools.yaml",
+                  "objects:\n  - name: pools\n    components:\n      - type: ObjectPool\n        startupPoolMode: 1\n"
+                  "        startupPools: [{size: 1, template: Pool/Thing}]\n");
     scene().CreateObject("pools").AddComponent<ObjectPool>([](ObjectPool& pool) {
         pool.startupPools.push_back({2, engine::Template("Pool/Thing")});
     });
     EXPECT_EQ(ObjectPool::CountPooled(engine::Resources::LoadTemplate("Pool/Thing")), 2);
     ObjectPool::CreateStartupPools();
     EXPECT_EQ(ObjectPool::CountAllPooled(), 2);
+
+    // A pool placed by a scene, making its pools before its first frame.
+    engine.SetSceneBuilder(&engine::Resources::BuildScene);
+    engine.LoadSceneNow("Pools");
+    Frames(1);
+    EXPECT_EQ(ObjectPool::instance().object().name(), "pools");
+    EXPECT_EQ(ObjectPool::CountPooled(engine::Resources::LoadTemplate("Pool/Thing")), 1);
 }
 
 }  // namespace
