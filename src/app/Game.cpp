@@ -18,6 +18,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
+#include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "storage/StorageComponents.h"
@@ -43,6 +44,7 @@ void RegisterComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::Shared();
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
+    Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
 }
 

@@ -6,7 +6,7 @@
 
 namespace Tavik {
 
-void AddComponentTypes(engine::ComponentTypes& types) {
+void RegisterFoundationComponents(engine::ComponentTypes& types) {
     types.Add<ObjectPool>("ObjectPool");
     types.Add<TaskManager>("TaskManager");
 }

@@ -7,6 +7,6 @@ class ComponentTypes;
 namespace Tavik {
 
 /// Lists the framework foundation's components ("ObjectPool", "TaskManager") for content.
-void AddComponentTypes(engine::ComponentTypes& types);
+void RegisterFoundationComponents(engine::ComponentTypes& types);
 
 }  // namespace Tavik

@@ -132,7 +132,7 @@ TEST_F(ObjectPoolTest, RecycleAllClearPoolAndAllClear) {
 
 TEST_F(ObjectPoolTest, StartupPoolsFromContent) {
     ContentFolder content;
-    Tavik::AddComponentTypes(engine::ComponentTypes::Shared());
+    Tavik::RegisterFoundationComponents(engine::ComponentTypes::Shared());
     content.Write("templates/Pool/Thing.yaml", "name: Thing\n");
     content.Write("scenes/Pools.yaml",
                   "objects:\n  - name: pools\n    components:\n      - type: ObjectPool\n        startupPoolMode: 1\n"
