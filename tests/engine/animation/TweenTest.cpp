@@ -117,6 +117,19 @@ TEST_F(TweenTest, ALoopingSequenceRestartsItsChildrenAndCallbacksEachLoop) {
     Step(12);
     EXPECT_EQ(starts, 2);
     EXPECT_NEAR(o.localPosition().x, 0.4f, 1e-3f) << "the move starts over from its start value";
+
+    // A yoyo sequence runs its callbacks backward on the way back, each once per pass.
+    Object& p = Make("p");
+    Sequence& y = Tweens::NewSequence();
+    y.AppendCallback(Note("a")).Append(Tweens::LocalMove(p, {1, 0, 0}, 0.5f)).AppendCallback(Note("b"));
+    y.Append(Tweens::LocalMove(p, {1, 1, 0}, 0.5f)).AppendCallback(Note("c"));
+    y.SetLoops(2, LoopType::Yoyo).OnComplete(Note("done"));
+    Step(7);
+    EXPECT_FLOAT_EQ(p.localPosition().x, 1);
+    EXPECT_GT(p.localPosition().y, 0);
+    Step(16);
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b", "c", "b", "a", "done"}));
+    EXPECT_LT(glm::length(p.localPosition()), 1e-5f) << "back at the start";
 }
 
 TEST_F(TweenTest, KillAllEndsEveryTweenQuietlyOrCompletingThem) {
