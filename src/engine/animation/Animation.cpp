@@ -556,8 +556,8 @@ void Animation::ApplyPose() {
 
 void Animation::FireEvents() {
     for (std::size_t i = 0; i < pending.size(); ++i) {
-        if (!IsAlive())
-            return;
+        if (!IsAlive() || !isActiveAndEnabled())
+            return;  // a handler destroyed or deactivated the player: the rest do not run
         const Pending p = pending[i];
         if (p.state->eventVersion != p.version || p.index >= p.state->eventList.size())
             continue;  // a handler changed this state's events: the rest are dropped for this frame

@@ -93,13 +93,13 @@ float Evaluate(Ease ease, float t, EaseShape shape) {
     const float back = shape.overshoot;
     const float amplitude = std::max(1.0f, shape.overshoot);
     switch (ease) {
-        case Ease::Unset:
         case Ease::Custom:
         case Ease::Linear: return t;
         case Ease::InSine: return 1 - std::cos(t * halfPi);
         case Ease::OutSine: return std::sin(t * halfPi);
         case Ease::InOutSine: return -0.5f * (std::cos(pi * t) - 1);
         case Ease::InQuad: return PolyIn(t, 2);
+        case Ease::Unset:
         case Ease::OutQuad: return PolyOut(t, 2);
         case Ease::InOutQuad: return PolyInOut(t, 2);
         case Ease::InCubic: return PolyIn(t, 3);

@@ -67,8 +67,9 @@ namespace Eases {
 
 /// The eased fraction at `t`, the fraction of the duration passed. `t` is not clamped: outside
 /// 0..1 the equations extrapolate (the circular eases give not-a-number there). 0 and 1 map to
-/// 0 and 1 for every ease but the flash family, which returns to 0. `Unset` and `Custom` count as
-/// linear here; a custom curve goes through the overload below.
+/// 0 and 1 for every ease but the flash family, which returns to 0. `Unset` counts as `OutQuad`,
+/// as it does for tweens; `Custom` counts as linear, a custom curve going through the overload
+/// below.
 float Evaluate(Ease ease, float t, EaseShape shape = {});
 /// The curve's value at `t` of its own time span (0..1 maps to its first..last key).
 float Evaluate(const Curve& curve, float t);

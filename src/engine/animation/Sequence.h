@@ -17,6 +17,7 @@ namespace engine {
 /// with the tweens around them (at equal times, in the order they were added). A callback at 0
 /// runs when the sequence starts, and again at each restart of a loop. A child's own completion
 /// callback runs when the sequence carries it to its end moving forward.
+/// The sequence's own time runs evenly: an ease set on a sequence is not used.
 class Sequence final : public Tween {
 public:
     /// Made by `Tweens::NewSequence`, which also sets it running.

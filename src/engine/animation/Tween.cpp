@@ -116,7 +116,7 @@ int Tween::completedLoops() const {
 float Tween::EaseAt(float fraction) const {
     if (ease == Ease::Custom && curve)
         return Eases::Evaluate(*curve, fraction);
-    return Eases::Evaluate(ease == Ease::Unset ? Ease::OutQuad : ease, fraction, shape);
+    return Eases::Evaluate(ease, fraction, shape);
 }
 
 // Moving -----------------------------------------------------------------------------------------
