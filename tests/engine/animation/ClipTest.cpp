@@ -10,6 +10,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/animation/ClipEventRegistry.h"
 #include "engine/content/YamlFields.h"
+#include "engine/graphics/SpriteRenderer.h"
 
 using namespace engine;
 
@@ -49,6 +50,7 @@ protected:
         ClipEventRegistry::Shared().Add<Listener>("OnEnd", &Listener::OnEnd);
         ClipEventRegistry::Shared().Add<Listener>("OnHit", &Listener::OnHit);
         ComponentTypes::Shared().Add<Glow>("Glow");
+        ComponentTypes::Shared().Add<SpriteRenderer>("SpriteRenderer");
     }
     static std::shared_ptr<AnimationClip> Move(std::string name, float length = 1) {
         auto clip = std::make_shared<AnimationClip>();
@@ -186,6 +188,7 @@ TEST_F(ClipTest, ClipsDriveChildrenTransformChannelsAndComponentFields) {
     clip->curves.push_back({"", "", "rotation.z", Curve::Line(0, 0, 2, 180)});
     clip->curves.push_back({"Arm", "Glow", "alpha", Curve::Line(0, 1, 2, 0)});
     clip->curves.push_back({"Arm", "Glow", "tint.g", Curve::Line(0, 1, 2, 0.5f)});
+    clip->curves.push_back({"Arm", "SpriteRenderer", "color.a", Curve::Line(0, 1, 2, 0)});
     clip->curves.push_back({"Arm", "", "wobble.x", Curve::Constant(1)});  // not there: warned, skipped
     clip->Prepare();
     EXPECT_FLOAT_EQ(clip->length, 2);
@@ -194,6 +197,7 @@ TEST_F(ClipTest, ClipsDriveChildrenTransformChannelsAndComponentFields) {
     Object& arm = scene().CreateObject("Arm", &o);
     arm.setLocalPosition({3, 0, 7});
     Glow& glow = arm.AddComponent<Glow>();
+    SpriteRenderer& sprite = arm.AddComponent<SpriteRenderer>();
     Animation& a = o.AddComponent<Animation>();
     a.AddClip(clip);
     ASSERT_TRUE(a.SampleAt("glow", 1));
@@ -202,6 +206,7 @@ TEST_F(ClipTest, ClipsDriveChildrenTransformChannelsAndComponentFields) {
     EXPECT_FLOAT_EQ(glow.alpha, 0.5f);
     EXPECT_FLOAT_EQ(glow.tint.g, 0.75f);
     EXPECT_FLOAT_EQ(glow.tint.r, 1);
+    EXPECT_FLOAT_EQ(sprite.color.a, 0.5f) << "a sprite's alpha";
     EXPECT_FALSE(a.isPlaying()) << "sampling plays nothing";
 
     // Normalised time reads and writes the play head.
