@@ -108,7 +108,7 @@ void Animation::BuildStates() {
 void Animation::Enabled() {
     AnimationSystem::Get().Add(*this);
     registered = true;
-    if (playAutomatically && defaultState())
+    if (playWhenEnabled && defaultState())
         Play();
 }
 

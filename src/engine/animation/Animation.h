@@ -22,17 +22,17 @@ namespace engine {
 /// so a handler may play the next clip.
 class Animation : public Component {
 public:
-    /// The clip that `Play()` plays, and on enabling, when `playAutomatically`.
+    /// The clip that `Play()` plays, and on enabling, when `playWhenEnabled`.
     ClipAsset clip;
     /// Further clips, each a state named after its clip.
     std::vector<ClipAsset> clips;
-    bool playAutomatically = true;
+    bool playWhenEnabled = true;
     /// Overrides the clips' own wrap modes unless `Default`.
     WrapMode wrapMode = WrapMode::Default;
 
     void Describe(Fields& fields) override {
         Component::Describe(fields);
-        fields("clip", clip)("clips", clips)("playAutomatically", playAutomatically)("wrapMode", wrapMode);
+        fields("clip", clip)("clips", clips)("playWhenEnabled", playWhenEnabled)("wrapMode", wrapMode);
     }
 
     ~Animation() override;

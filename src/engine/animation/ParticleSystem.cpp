@@ -37,7 +37,7 @@ float Particle::lifeFraction() const {
 
 void ParticleSystem::Describe(Fields& f) {
     Component::Describe(f);
-    f("duration", duration)("looping", looping)("startDelay", startDelay)("playOnAwake", playOnAwake);
+    f("duration", duration)("looping", looping)("startDelay", startDelay)("playWhenEnabled", playWhenEnabled);
     f("startLifetime", startLifetime)("startSpeed", startSpeed)("startSize", startSize)("startRotation", startRotation);
     f("startColor", startColor)("gravityModifier", gravityModifier)("simulationSpace", simulationSpace);
     f("maxParticles", maxParticles)("useUnscaledTime", useUnscaledTime);
@@ -61,7 +61,7 @@ void ParticleSystem::Created() {
 void ParticleSystem::Enabled() {
     AnimationSystem::Get().Add(*this);
     registered = true;
-    if (playOnAwake)
+    if (playWhenEnabled)
         Play();
 }
 

@@ -91,7 +91,7 @@ public:
     /// Seconds between `Play` and the first emission.
     float startDelay = 0;
     /// Plays each time the component is enabled.
-    bool playOnAwake = true;
+    bool playWhenEnabled = true;
     FloatRange startLifetime{5, 5};
     FloatRange startSpeed{5, 5};
     FloatRange startSize{1, 1};

@@ -45,7 +45,7 @@ TEST_F(ParticleDrawTest, EachParticleIsAQuadAtItsPlaceSizeAndColour) {
     PixelCamera();
     engine::Object& fx = engine->activeScene().CreateObject("fx");
     fx.setLocalPosition({10, 20, 0});
-    auto& ps = fx.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& s) { s.playOnAwake = false; });
+    auto& ps = fx.AddComponent<engine::ParticleSystem>([](engine::ParticleSystem& s) { s.playWhenEnabled = false; });
     auto& renderer = fx.AddComponent<engine::ParticleRenderer>();
     renderer.setSprite("ui/white");
     const std::array<engine::Particle, 3> particles{
