@@ -161,7 +161,7 @@ void Sequence::Render(float from, float to, int direction, bool inclusive, bool 
 
 void Sequence::RunLocal(float from, float to, int direction, bool inclusive, bool callbacks) {
     const std::size_t n = items.size();
-    for (std::size_t k = 0; k < n && IsAlive(); ++k) {
+    for (std::size_t k = 0; k < n && IsAlive() && !TargetLost(); ++k) {
         Item& item = items[direction > 0 ? k : n - 1 - k];
         const float s = item.start;
         const float e = s + item.length;

@@ -159,12 +159,15 @@ void Tween::MoveTo(float goal, int direction, bool callbacks, bool finish) {
     else if (goal <= 0)
         freshStart = true;
     Render(from, goal, direction, inclusive, callbacks);
-    if (!IsAlive())
-        return;
-    if (callbacks)
+    if (callbacks && IsAlive() && !TargetLost())
         onUpdate();
     if (!IsAlive())
         return;
+    if (TargetLost()) {
+        // Destroyed by something this step ran: nothing more runs for it.
+        KillNow();
+        return;
+    }
     const bool atEnd = direction > 0 ? (loopCount >= 0 && goal >= total()) : goal <= 0;
     if (!atEnd) {
         completed = false;

@@ -176,6 +176,14 @@ TEST_F(TweenTest, ATweenDiesWithItsTargetAndRunsNothingAfter) {
     EXPECT_EQ(log, std::vector<std::string>{"watcher call"});
     EXPECT_EQ(Tweens::Count(), 0u);
 
+    // A target destroyed by the tween's own update gets no completion.
+    Object& shortLived = Make("short");
+    Tweens::LocalMove(shortLived, {1, 0, 0}, 0.1f)
+        .OnUpdate([&] { DestroyImmediate(shortLived); })
+        .OnComplete(Note("short done"));
+    Step(1);
+    EXPECT_EQ(log, std::vector<std::string>{"watcher call"});
+
     // Killing by target reaches only that target's tweens.
     Object& x = Make("x");
     Tweens::LocalMove(x, {1, 0, 0}, 1);
