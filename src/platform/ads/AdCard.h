@@ -13,7 +13,8 @@ enum class CardKind { Banner, Interstitial, RewardedVideo, TestSuite };
 /// from its button or the back key. Cards live on the main thread.
 class AdCard {
 public:
-    AdCard(CardKind kind, std::string title, std::string adUnit) : cardKind(kind), text(std::move(title)), unit(adUnit) {}
+    AdCard(CardKind kind, std::string title, std::string adUnit)
+        : cardKind(kind), text(std::move(title)), unit(adUnit) {}
 
     CardKind kind() const { return cardKind; }
     const std::string& title() const { return text; }

@@ -97,7 +97,8 @@ private:
 class LocalAdNetwork::Banner : public BannerView, public std::enable_shared_from_this<Banner> {
 public:
     Banner(LocalAdNetwork& owner, std::string unit, BannerPosition at)
-        : network(owner.weak_from_this()), card(std::make_shared<AdCard>(CardKind::Banner, "Placeholder banner", unit)),
+        : network(owner.weak_from_this()),
+          card(std::make_shared<AdCard>(CardKind::Banner, "Placeholder banner", unit)),
           position(at) {
         card->open = false;
     }
@@ -332,8 +333,8 @@ public:
     void SetWrenConsent(bool consent) override { Note("Wren consent=" + Flag(consent)); }
     std::string CorvidConsentMessageVersion() const override { return "3"; }
     void SetCorvidConsent(bool accepted, std::string_view messageVersion) override {
-        Note(std::string("Corvid status=") + (accepted ? "accepted" : "denied") + " version=" +
-             std::string(messageVersion));
+        Note(std::string("Corvid status=") + (accepted ? "accepted" : "denied") +
+             " version=" + std::string(messageVersion));
     }
 
 private:

@@ -30,7 +30,8 @@ public:
     /// Checks (and repairs) what the service needs; the answer always arrives on the main thread.
     virtual void CheckDependencies(std::function<void(DependencyStatus)> answer) = 0;
     virtual void SetCollectionEnabled(bool on) = 0;
-    virtual void LogEvent(const std::string& name, const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
+    virtual void LogEvent(const std::string& name,
+                          const std::vector<std::pair<std::string, std::string>>& parameters) = 0;
     virtual void SetUserId(const std::string& userId) = 0;
     virtual void SetUserProperty(const std::string& name, const std::string& value) = 0;
     virtual void SetCurrentScreen(const std::string& screenName, const std::string& screenClass) = 0;

@@ -13,7 +13,8 @@ namespace platform::analytics {
 /// `folder/analytics.jsonl`, written and flushed at once:
 ///
 ///     {"event": "BUY", "params": {"cid": "coin", "amount": "5"}}
-///     {"event": "ERROR_CLIENT", "params": {"cid": "404", "where": "shop"}, "error": {"message": "404", "class": "shop"}}
+///     {"event": "ERROR_CLIENT", "params": {"cid": "404", "where": "shop"}, "error": {"message": "404", "class":
+///     "shop"}}
 ///     {"event": "SET_USER_ID", "params": {"user_id": "abc"}}
 ///
 /// Parameters keep their order. When the file would grow past `maxBytes`, it is renamed to

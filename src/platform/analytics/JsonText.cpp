@@ -54,7 +54,8 @@ std::string JsonString(std::string_view text) {
             default:
                 if (static_cast<std::uint8_t>(c) < 0x20 || c == 0x7F) {
                     char buffer[8];
-                    std::snprintf(buffer, sizeof buffer, "\\u%04x", static_cast<unsigned>(static_cast<std::uint8_t>(c)));
+                    std::snprintf(buffer, sizeof buffer, "\\u%04x",
+                                  static_cast<unsigned>(static_cast<std::uint8_t>(c)));
                     out += buffer;
                 } else if (static_cast<std::uint8_t>(c) >= 0x80) {
                     const std::size_t n = Utf8Length(text, i);

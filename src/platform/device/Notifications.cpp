@@ -7,8 +7,8 @@
 namespace platform {
 
 void LoggedNotifications::SetNotification(const NotificationCall& call) {
-    engine::Log::Info(fmt::format("[Notifications] #{} in {} ms: {} - {}", call.id, call.delayMilliseconds,
-                                  call.title, call.message));
+    engine::Log::Info(fmt::format("[Notifications] #{} in {} ms: {} - {}", call.id, call.delayMilliseconds, call.title,
+                                  call.message));
     calls.push_back(call);
 }
 

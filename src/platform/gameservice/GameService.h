@@ -68,8 +68,7 @@ public:
     virtual void ReportScore(std::int64_t value, const std::string& leaderboardId,
                              std::function<void(bool)> answer) = 0;
     /// Progress in percent, 100 being complete.
-    virtual void ReportProgress(const std::string& achievementId, double percent,
-                                std::function<void(bool)> answer) = 0;
+    virtual void ReportProgress(const std::string& achievementId, double percent, std::function<void(bool)> answer) = 0;
     virtual void LoadAchievements(std::function<void(const std::vector<AchievementState>&)> answer) = 0;
     virtual void LoadUsers(const std::vector<std::string>& userIds,
                            std::function<void(const std::vector<UserProfile>&)> answer) = 0;
