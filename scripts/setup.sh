@@ -36,6 +36,6 @@ gorpy_build() {
     if [ ! -f "build/$preset/build.ninja" ]; then
         cmake --preset "$preset" >/dev/null
     fi
-    cmake --build --preset "$preset" -j "$GORPY_JOBS" | grep -v '^ninja: no work to do' || true
+    cmake --build --preset "$preset" -j "$GORPY_JOBS" | grep -vE '^(ninja: no work to do|\[0/[0-9]+] Re-checking globbed directories)' || true
     [ "${PIPESTATUS[0]}" -eq 0 ]
 }

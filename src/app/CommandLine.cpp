@@ -81,6 +81,8 @@ std::string UsageText() {
            "Environment: GORPY_ONLINE=0 or 1 overrides network reachability.\n";
 }
 
-std::string VersionText() { return "gorpy 0.1.0"; }
+std::string VersionText() {
+    return "gorpy 0.1.0";
+}
 
 }  // namespace app

@@ -1,13 +1,30 @@
 #include <cstdio>
-#include <cstring>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Game.h"
 
 int main(int argc, char** argv) {
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--version") == 0) {
-            std::puts("gorpy 0.1.0");
-            return 0;
-        }
+    app::Options options;
+    try {
+        options = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const app::UsageError& e) {
+        std::fprintf(stderr, "gorpy: %s\n", e.what());
+        return 2;
     }
-    std::fputs("gorpy: nothing to run yet\n", stderr);
-    return 1;
+    if (options.help) {
+        std::fputs(app::UsageText().c_str(), stdout);
+        return 0;
+    }
+    if (options.version) {
+        std::puts(app::VersionText().c_str());
+        return 0;
+    }
+    try {
+        return app::Run(options);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "gorpy: %s\n", e.what());
+        return 1;
+    }
 }

@@ -364,6 +364,35 @@ void DestroyImmediate(Component& component) {
     Engine::Get().Destroy(component, true);
 }
 
+namespace {
+void CollectTagged(const Object& o, std::string_view tag, std::vector<Object*>& out, bool firstOnly) {
+    if (!o.activeInHierarchy() || (firstOnly && !out.empty()))
+        return;
+    if (o.CompareTag(tag))
+        out.push_back(const_cast<Object*>(&o));
+    for (auto* c : o.children())
+        CollectTagged(*c, tag, out, firstOnly);
+}
+
+std::vector<Object*> Tagged(std::string_view tag, bool firstOnly) {
+    std::vector<Object*> out;
+    Engine& e = Engine::Get();
+    for (Scene* s : {&e.activeScene(), &e.persistentScene()})
+        for (auto* r : s->roots())
+            CollectTagged(*r, tag, out, firstOnly);
+    return out;
+}
+}  // namespace
+
+Object* FindWithTag(std::string_view tag) {
+    auto found = Tagged(tag, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Object*> FindObjectsWithTag(std::string_view tag) {
+    return Tagged(tag, false);
+}
+
 namespace detail {
 struct Cloner {
     static Object& Clone(const Object& from, Scene& scene, Object* parent, RemapTable& remap,

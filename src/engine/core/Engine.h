@@ -146,6 +146,11 @@ T* FindObjectOfType(bool includeInactive = false) {
         e.persistentScene().CollectComponents(found, includeInactive);
     return found.empty() ? nullptr : found.front();
 }
+/// The first active object with this tag in the active scene, else in the kept scene.
+Object* FindWithTag(std::string_view tag);
+/// Every active object with this tag, the active scene's first.
+std::vector<Object*> FindObjectsWithTag(std::string_view tag);
+
 template <class T>
 std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
     std::vector<T*> found;

@@ -54,11 +54,14 @@ TEST_F(EngineTest, SearchesByPathNameTagAndType) {
     EXPECT_EQ(root.Find("Panel/Nothing"), nullptr);
     EXPECT_EQ(button.Path(), "UI/Panel/Button");
     EXPECT_TRUE(button.CompareTag("Play"));
+    EXPECT_EQ(FindWithTag("Play"), &button);
+    EXPECT_EQ(FindObjectsWithTag("Play").size(), 1u);
     EXPECT_NE(root.GetComponentInChildren<Journal>(), nullptr);
     panel.setActive(false);
     EXPECT_EQ(root.GetComponentInChildren<Journal>(), nullptr);
     EXPECT_NE(root.GetComponentInChildren<Journal>(true), nullptr);
     EXPECT_EQ(FindObjectOfType<Journal>(), nullptr);
+    EXPECT_EQ(FindWithTag("Play"), nullptr) << "inactive objects are not found by tag";
     panel.setActive(true);
     EXPECT_EQ(FindObjectOfType<Journal>(), button.GetComponent<Journal>());
     panel.SetAsFirstSibling();

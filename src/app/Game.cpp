@@ -1,0 +1,119 @@
+#include "app/Game.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "engine/audio/Audio.h"
+#include "engine/content/Resources.h"
+#include "engine/core/ComponentTypes.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/window/FramePacer.h"
+#include "engine/window/Window.h"
+#include "platform/DataFolder.h"
+#include "platform/Prefs.h"
+
+namespace app {
+
+void RegisterComponents() {
+    [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+}
+
+namespace {
+
+/// The scene that the game opens with.
+constexpr const char* firstScene = "Splash";
+
+int Fail(const std::string& line) {
+    std::fprintf(stderr, "gorpy: %s\n", line.c_str());
+    return 1;
+}
+
+}  // namespace
+
+int Run(const Options& options) {
+    engine::Log::SetVerbose(options.verbose);
+    std::optional<platform::DataFolder> data;
+    try {
+        data.emplace(options.dataDir);
+    } catch (const platform::DataFolderError& e) {
+        return Fail(e.what());
+    }
+
+    engine::SystemClock clock;
+    const std::uint32_t seed = options.seed ? *options.seed : std::random_device{}();
+    engine::Engine engine(clock, seed);
+    engine::Resources::SetRoot(platform::PackagedFolder());
+    engine::Log::Info("content from {}, data in {}, seed {}", engine::Resources::root().string(), data->path().string(),
+                      seed);
+
+    std::optional<platform::Prefs> prefs;
+    try {
+        prefs.emplace(data->path());
+    } catch (const platform::PrefsError& e) {
+        return Fail(e.what());
+    }
+    platform::Prefs::Install(&*prefs);
+    prefs->CommitEachFrame(engine);
+
+    std::optional<engine::Window> window;
+    try {
+        window.emplace(engine::WindowSettings{.width = options.width, .height = options.height});
+    } catch (const engine::WindowError& e) {
+        return Fail(e.what());
+    }
+
+    engine::Audio audio(engine::OpenAudioDevice());
+    audio.Attach(engine);
+    engine::Input input;
+    input.Attach(engine);
+    auto density = [&] { return float(window->drawableSize().x) / float(std::max(1, window->size().x)); };
+    input.settings().density = density();
+
+    RegisterComponents();
+    engine.SetSceneBuilder(&engine::Resources::BuildScene);
+    try {
+        audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
+        if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
+            engine.LoadSceneNow(firstScene);
+    } catch (const std::exception& e) {
+        // A fault in the content at start-up ends the process with its message.
+        return Fail(e.what());
+    }
+
+    engine::FramePacer pacer(60);
+    std::vector<engine::WindowEvent> events;
+    while (!engine.quitRequested()) {
+        events.clear();
+        if (window->minimized())
+            window->WaitEvents(events, 100);
+        else
+            window->PollEvents(events);
+        for (const auto& e : events) {
+            switch (e.type) {
+                case engine::WindowEvent::Type::Quit: engine.Quit(); break;
+                case engine::WindowEvent::Type::Minimized: engine.SetPaused(true); break;
+                case engine::WindowEvent::Type::Restored: engine.SetPaused(false); break;
+                case engine::WindowEvent::Type::Resized: input.settings().density = density(); break;
+                default: input.Push(e); break;
+            }
+        }
+        if (engine.quitRequested())
+            break;
+        if (window->minimized())
+            continue;  // no work while minimised
+        engine.Frame();
+        window->Present();
+        pacer.Wait();
+    }
+    engine.Quit();
+    prefs->Commit();
+    platform::Prefs::Install(nullptr);
+    engine::Log::Info("quit cleanly");
+    return 0;
+}
+
+}  // namespace app
