@@ -14,6 +14,7 @@
 #include "services/analytics/AnalyticControl.h"
 #include "services/analytics/BeaconImpl.h"
 #include "services/analytics/MultiAnalyticsImpl.h"
+#include "services/analytics/RecordingAnalytics.h"
 
 using namespace Tavik;
 
@@ -41,21 +42,6 @@ protected:
     TempFolder folder;
     std::shared_ptr<platform::analytics::FileAnalyticsSdk> sdk =
         std::make_shared<platform::analytics::FileAnalyticsSdk>(folder.path());
-};
-
-/// Records what reaches it, in the form it takes.
-class RecordingImpl : public SendingImpl {
-public:
-    std::vector<std::string> events;
-
-protected:
-    void _CustomEvent(const std::string& name, const StringMap& map) override {
-        std::string line = name;
-        for (const auto& [k, v] : map)
-            line += " " + k + "=" + v;
-        events.push_back(line);
-    }
-    void SendUserId(const std::string& uid) override { events.push_back("user " + uid); }
 };
 
 }  // namespace
@@ -155,7 +141,7 @@ TEST(AnalyticControlTest, CallsBeforeInitAreIgnored) {
 }
 
 TEST(AnalyticsImplTest, FanOutHandsEachCallToEveryBackEndInItsOwnForm) {
-    auto recording = std::make_shared<RecordingImpl>();
+    auto recording = std::make_shared<RecordingAnalytics>();
     auto empty = std::make_shared<LoomImpl>();
     MultiAnalyticsImpl multi;
     multi.AddImpl(recording).AddImpl(empty).AddImpl(recording);
