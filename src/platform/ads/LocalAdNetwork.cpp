@@ -178,7 +178,10 @@ public:
     bool IsLoaded() const override { return !destroyed && phase == AdPhase::Loaded; }
     void Show() override {
         auto net = network.lock();
-        if (!net || !IsLoaded())
+        if (!net)
+            return;
+        ++net->shows;
+        if (!IsLoaded())
             return;
         auto self = shared_from_this();
         if (!net->script.interstitialOpens) {
@@ -258,6 +261,7 @@ public:
         auto net = network.lock();
         if (!net || destroyed)
             return;
+        ++net->shows;
         auto self = shared_from_this();
         if (phase != AdPhase::Loaded || !net->script.videoShows) {
             const AdError error = phase != AdPhase::Loaded ? AdError{1, "Not loaded"} : AdError{2, "Could not show"};

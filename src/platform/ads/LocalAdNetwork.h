@@ -79,6 +79,8 @@ public:
     /// Every consent call received, one line each ("Heron required=1 consent=1").
     const std::vector<std::string>& consentCalls() const { return consentLog; }
     int loadsStarted() const { return loads; }
+    /// Calls of `Show` on interstitials and videos, shown or not.
+    int showsAsked() const { return shows; }
     bool pauseOnFullScreen() const { return pauseApp; }
 
     void Initialize(InitCompletion completion) override;
@@ -118,6 +120,7 @@ private:
     std::unique_ptr<Worker> worker;
     std::vector<std::string> consentLog;
     int loads = 0;
+    int shows = 0;
     bool pauseApp = false;
 };
 

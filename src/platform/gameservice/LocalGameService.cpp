@@ -119,9 +119,10 @@ void LocalGameService::Authenticate(std::function<void(bool)> answer) {
             reply(false);
             return;
         }
-        if (playerId.empty())
+        if (playerId.empty()) {
             playerId = NewPlayerId();
-        playerName = script.playerName;
+            playerName = script.playerName;
+        }
         signedIn = true;
         Save();
         reply(true);

@@ -53,6 +53,7 @@ public:
         SignIn signIn = SignIn::Succeeds;
         bool reportsFail = false;
         bool answersFromWorker = false;
+        /// The name of a player who signs in on this device for the first time.
         std::string playerName = "Player";
     };
 
