@@ -411,7 +411,7 @@ void LocalAdNetwork::SetViewer(CardViewer cardViewer) {
 void LocalAdNetwork::OpenCard(const std::shared_ptr<AdCard>& card) {
     if (card->kind() != CardKind::Banner) {
         if (fullScreen && fullScreen != card)
-            fullScreen->open = false;
+            fullScreen->Close();  // one full-screen ad at a time: the one before closes
         fullScreen = card;
     }
     if (viewer) {
