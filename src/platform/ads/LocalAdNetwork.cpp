@@ -391,6 +391,10 @@ void LocalAdNetwork::ScheduleLoad(const FormatScript& format, std::function<void
     ++loads;
     if (!format.answers)
         return;
+    if (format.atOnce) {
+        answer(format.fill);
+        return;
+    }
     After(format.loadSeconds, [answer, fill = format.fill] { answer(fill); });
 }
 

@@ -22,6 +22,7 @@ struct FormatScript {
     double loadSeconds = 0.5;  ///< from `Load` to its answer
     bool fill = true;          ///< false: loading fails with "no fill"
     bool answers = true;       ///< false: a load never answers, as on a stalled network
+    bool atOnce = false;       ///< true: the load answers inside `Load`, as for an ad the network holds
 };
 
 /// The ad network that stands in where no real one exists: it serves placeholder cards of our own.

@@ -115,6 +115,16 @@ TEST_F(AdTest, OneRequestShowsItsAdOnce) {
     EXPECT_EQ(results, std::vector<bool>{true});
 }
 
+TEST_F(AdTest, AnAdThatLoadsInsideItsLoadCallIsNotLost) {
+    network->script.interstitial.atOnce = true;
+    Ads().ShowInterstitial(Record(), 2);
+    Run(0.1);
+    ASSERT_TRUE(Card());
+    Card()->Close();
+    Run(0.1);
+    EXPECT_EQ(results, std::vector<bool>{true});
+}
+
 TEST_F(AdTest, FailuresAnswerFalseOnce) {
     network->script.interstitialOpens = false;
     Ads().ShowInterstitial(Record(), 5);
