@@ -69,8 +69,7 @@ int AchieveControl::GetByHash(int hash) {
 }
 
 template <class Update>
-std::optional<std::vector<int>> AchieveControl::Apply(const std::vector<int>& hashes, bool checkUnlock,
-                                                      Update update) {
+std::optional<std::vector<int>> AchieveControl::Apply(const std::vector<int>& hashes, bool checkUnlock, Update update) {
     std::vector<int> unlockedNow;
     for (int hash : hashes) {
         update(hash);

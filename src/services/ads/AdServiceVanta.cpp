@@ -161,9 +161,9 @@ void AdServiceVanta::HideBanner(bool forceDestroy) {
 
 void AdServiceVanta::CreateBanner() {
     DestroyBanner();
-    banner = network->CreateBanner(Unit("BANNER"), ads::StandardBanner,
-                                   adBannerPositionType == AdBannerPositionType::Top ? ads::BannerPosition::Top
-                                                                                     : ads::BannerPosition::Bottom);
+    banner = network->CreateBanner(
+        Unit("BANNER"), ads::StandardBanner,
+        adBannerPositionType == AdBannerPositionType::Top ? ads::BannerPosition::Top : ads::BannerPosition::Bottom);
     auto queue = bannerStates = std::make_shared<AdStateQueue>();
     banner->Subscribe({[queue] { queue->Push(State::AdLoaded); },
                        [queue](const ads::AdError&) { queue->Push(State::AdFailedToLoad); },

@@ -13,7 +13,8 @@ namespace {
 constexpr std::int64_t UnixEpochTicks = 621'355'968'000'000'000;
 
 std::int64_t LocalNowTicks() {
-    const std::int64_t ms = engine::Time::UtcNowMilliseconds() + std::int64_t{engine::Time::LocalOffsetSeconds()} * 1000;
+    const std::int64_t ms =
+        engine::Time::UtcNowMilliseconds() + std::int64_t{engine::Time::LocalOffsetSeconds()} * 1000;
     return UnixEpochTicks + ms * 10'000;
 }
 

@@ -22,7 +22,7 @@ public:
     struct NotificationData {
         std::string title;
         std::string message;
-        std::string icon;  ///< the small icon's resource name
+        std::string icon;   ///< the small icon's resource name
         DateTime fireDate;  ///< local date and time
 
         /// Whole seconds from the local now to `fireDate`, rounded; negative when past.

@@ -1,5 +1,6 @@
 #include "services/device/RateControl.h"
 
+#include "engine/core/Log.h"
 #include "foundation/time/TimeUtil.h"
 #include "storage/device/EngineUtil.h"
 #include "storage/prefs/EncryptedPrefStore.h"
@@ -54,7 +55,8 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
         bool passed = false;
         switch (rule.condition) {
             case RateCondition::Count: {
-                const int count = EncryptedPrefStore::SetInt(CHECK_COUNT, EncryptedPrefStore::GetInt(CHECK_COUNT, 0) + 1);
+                const int count =
+                    EncryptedPrefStore::SetInt(CHECK_COUNT, EncryptedPrefStore::GetInt(CHECK_COUNT, 0) + 1);
                 passed = count >= rule.amount;
                 if (passed && result && repeatType == RatePromptRepeatType::Rated)
                     EncryptedPrefStore::SetInt(CHECK_COUNT, 0);
@@ -73,6 +75,8 @@ bool RateControl::ShouldPrompt(RatePromptType promptType, RatePromptRepeatType r
 }
 
 void RateControl::ShowPrompt(std::string_view appId) {
+    engine::Log::Info("[TAVIK::RateControl] ShowPrompt:: " +
+                      EngineUtil::GetMarketReviewURL(appId.empty() ? EngineUtil::GetApplicationID() : appId));
     EngineUtil::OpenMarketForReview(appId);
 }
 

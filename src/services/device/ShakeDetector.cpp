@@ -29,9 +29,8 @@ std::string VectorText(const glm::vec3& v) {
 void ShakeDetector::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("accelerometerUpdateInterval", accelerometerUpdateInterval)(
-        "lowPassKernelWidthInSeconds", lowPassKernelWidthInSeconds)("shakeDetectionThreshold",
-                                                                     shakeDetectionThreshold)("repeatDelay",
-                                                                                              repeatDelay);
+        "lowPassKernelWidthInSeconds", lowPassKernelWidthInSeconds)("shakeDetectionThreshold", shakeDetectionThreshold)(
+        "repeatDelay", repeatDelay);
 }
 
 ShakeDetector& ShakeDetector::instance() {

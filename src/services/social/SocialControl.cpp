@@ -16,8 +16,8 @@ namespace gs = platform::gameservice;
 
 /// A platform score as the game keeps it: clamped to 32 bits.
 int ScoreValue(std::int64_t value) {
-    return static_cast<int>(std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(),
-                                                      std::numeric_limits<int>::max()));
+    return static_cast<int>(
+        std::clamp<std::int64_t>(value, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 /// A platform answer that does nothing once its owner is gone.
@@ -98,8 +98,8 @@ void SocialControl::Login(engine::Callback<bool> callback, bool ignoreTimeout) {
     checkTimeout.Stop();
     checkTimeout = {};
     if (!ignoreTimeout)
-        checkTimeout = TaskUtil::DelayCall(LOGIN_TIMEOUT, engine::Callback<>(this, [this] { _OnAuthenticate(false); }),
-                                           true);
+        checkTimeout =
+            TaskUtil::DelayCall(LOGIN_TIMEOUT, engine::Callback<>(this, [this] { _OnAuthenticate(false); }), true);
     if (onStartLogin && SameScene())
         onStartLogin();
     // The caller is answered by whatever ends this attempt first, the time limit included, even
@@ -235,8 +235,7 @@ void SocialControl::LoadAchievements() {
     }
 }
 
-void SocialControl::LoadProfile(const std::string& uid,
-                                engine::Callback<std::optional<gs::UserProfile>> callback) {
+void SocialControl::LoadProfile(const std::string& uid, engine::Callback<std::optional<gs::UserProfile>> callback) {
     if (const auto it = userProfiles.find(uid); it != userProfiles.end()) {
         callback(it->second);
         return;
@@ -308,25 +307,25 @@ void SocialControl::LoadScores(const std::string& id,
         callback(std::nullopt);
         return;
     }
-    service->LoadScores(id, Owned<const std::vector<gs::Score>&>(
-                                this, [this, callback](const std::vector<gs::Score>& scores) {
-                                    std::vector<std::string> unknown;
-                                    for (const auto& score : scores)
-                                        if (!userProfiles.contains(score.userId) &&
-                                            std::find(unknown.begin(), unknown.end(), score.userId) == unknown.end())
-                                            unknown.push_back(score.userId);
-                                    if (unknown.empty()) {
-                                        callback(scores);
-                                        return;
-                                    }
-                                    service->LoadUsers(
-                                        unknown, Owned<const std::vector<gs::UserProfile>&>(
-                                                     this, [this, scores, callback](const std::vector<gs::UserProfile>& profiles) {
-                                                         for (const auto& profile : profiles)
-                                                             userProfiles[profile.id] = profile;
-                                                         callback(scores);
-                                                     }));
-                                }));
+    service->LoadScores(
+        id, Owned<const std::vector<gs::Score>&>(this, [this, callback](const std::vector<gs::Score>& scores) {
+            std::vector<std::string> unknown;
+            for (const auto& score : scores)
+                if (!userProfiles.contains(score.userId) &&
+                    std::find(unknown.begin(), unknown.end(), score.userId) == unknown.end())
+                    unknown.push_back(score.userId);
+            if (unknown.empty()) {
+                callback(scores);
+                return;
+            }
+            service->LoadUsers(unknown,
+                               Owned<const std::vector<gs::UserProfile>&>(
+                                   this, [this, scores, callback](const std::vector<gs::UserProfile>& profiles) {
+                                       for (const auto& profile : profiles)
+                                           userProfiles[profile.id] = profile;
+                                       callback(scores);
+                                   }));
+        }));
 }
 
 void SocialControl::LoadScores(const std::string& id, engine::Callback<std::optional<std::vector<UserRank>>> callback) {

@@ -88,7 +88,8 @@ public:
     /// Reports progress in percent unless what is known already covers it.
     void SetAchievement(const std::string& id, float current, engine::Callback<bool> callback = {});
     void LoadAchievements();
-    void LoadProfile(const std::string& uid, engine::Callback<std::optional<platform::gameservice::UserProfile>> callback);
+    void LoadProfile(const std::string& uid,
+                     engine::Callback<std::optional<platform::gameservice::UserProfile>> callback);
     void LoadScores(const std::string& id, int rankFrom, int rankLength,
                     engine::Callback<std::optional<UserRanks>> callback);
     void LoadScores(std::shared_ptr<platform::gameservice::LeaderboardQuery> query,
