@@ -83,7 +83,7 @@ void AchieveSettings::PrepareTable() {
 }
 
 void AchieveSettings::EnsureTable() {
-    if (table.empty() || order.size() > items.size())
+    if (table.empty())
         PrepareTable();
 }
 
