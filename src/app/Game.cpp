@@ -22,6 +22,8 @@
 #include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "services/LocalServices.h"
+#include "services/ServicesComponents.h"
 #include "storage/StorageComponents.h"
 
 namespace app {
@@ -48,6 +50,7 @@ void RegisterComponents() {
     engine::RegisterAnimationComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
+    Tavik::RegisterServicesComponents(types);
 }
 
 namespace {
@@ -109,6 +112,7 @@ int Run(const Options& options) {
     auto density = [&] { return float(window->drawableSize().x) / float(std::max(1, window->size().x)); };
     input.settings().density = density();
 
+    const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
     RegisterComponents();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
