@@ -17,6 +17,11 @@ LocalizationTable* LocalizationTable::Current() {
     return CurrentSlot().get();
 }
 
+engine::Relay<>& LocalizationTable::LanguageChanged() {
+    static engine::Relay<> relay;
+    return relay;
+}
+
 void LocalizationTable::SetCurrent(std::shared_ptr<LocalizationTable> table) {
     CurrentSlot() = std::move(table);
 }

@@ -31,8 +31,8 @@ public:
     virtual std::vector<std::string> languages() = 0;
     /// The code of the column that `Find` reads.
     virtual std::string language() const = 0;
-    /// Switches to the column of `code` (one of `languages()`), then dispatches `localize` so that
-    /// every localized widget redraws.
+    /// Switches to the column of `code` (one of `languages()`), then dispatches `LanguageChanged()`
+    /// so that every localized widget redraws.
     virtual void setLanguage(std::string_view code) = 0;
 
     /// Replaces how the table's bytes are read; an empty loader restores the table's own reading.
@@ -40,12 +40,11 @@ public:
     /// Forgets the loaded table, so that the next lookup loads it again.
     virtual void MarkNotLoaded() = 0;
 
-    /// Told after each change of language; localized widgets redraw from here.
-    engine::Relay<> localize;
-
     /// The table of the process, or nullptr before the program sets one.
     static LocalizationTable* Current();
     static void SetCurrent(std::shared_ptr<LocalizationTable> table);
+    /// Told after each change of language, whichever table is current; localized widgets listen.
+    static engine::Relay<>& LanguageChanged();
 };
 
 }  // namespace Tavik

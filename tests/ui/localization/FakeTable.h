@@ -32,7 +32,7 @@ public:
     void setLanguage(std::string_view code) override {
         current = std::string(code);
         ++switches;
-        localize.Dispatch();
+        LanguageChanged().Dispatch();
     }
     void setLoader(Loader l) override { loader = std::move(l); }
     void MarkNotLoaded() override { ++markedNotLoaded; }
