@@ -1,13 +1,16 @@
 #include "app/Game.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <random>
 #include <vector>
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/input/Input.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolder.h"
@@ -63,9 +66,17 @@ int Run(const Options& options) {
         return Fail(e.what());
     }
 
+    engine::Audio audio(engine::OpenAudioDevice());
+    audio.Attach(engine);
+    engine::Input input;
+    input.Attach(engine);
+    auto density = [&] { return float(window->drawableSize().x) / float(std::max(1, window->size().x)); };
+    input.settings().density = density();
+
     RegisterComponents();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
+        audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
         if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
             engine.LoadSceneNow(firstScene);
     } catch (const std::exception& e) {
@@ -86,7 +97,8 @@ int Run(const Options& options) {
                 case engine::WindowEvent::Type::Quit: engine.Quit(); break;
                 case engine::WindowEvent::Type::Minimized: engine.SetPaused(true); break;
                 case engine::WindowEvent::Type::Restored: engine.SetPaused(false); break;
-                default: break;
+                case engine::WindowEvent::Type::Resized: input.settings().density = density(); break;
+                default: input.Push(e); break;
             }
         }
         if (engine.quitRequested())

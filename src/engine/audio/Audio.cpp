@@ -4,30 +4,56 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/audio/AudioLog.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
 
+// Clamps to 0..1; NaN becomes 0.
 float Unit(float volume) {
     return volume > 0 ? std::min(volume, 1.0f) : 0.0f;
-}  // NaN becomes 0
+}
 
 bool InUnitRange(float volume) {
     return volume >= 0 && volume <= 1;
 }
 
+Audio* current = nullptr;
+
 }  // namespace
 
-Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend(std::move(backend)) {}
+Audio::Audio(std::unique_ptr<AudioBackend> backend) : backend(std::move(backend)) {
+    if (current)
+        throw std::logic_error("a second Audio while one exists");
+    current = this;
+}
 
 Audio::~Audio() {
     StopAll();
+    current = nullptr;
+}
+
+Audio& Audio::Get() {
+    if (!current)
+        throw std::logic_error("no Audio exists");
+    return *current;
+}
+
+bool Audio::Exists() {
+    return current != nullptr;
+}
+
+void Audio::Attach(Engine& engine) {
+    engine.AddStage(Stage::Animation, Callback<>(this, [this] { Step(Time::unscaledDeltaTime()); }));
 }
 
 void Audio::Load(const SoundIndex& index, const std::filesystem::path& folder) {
     auto fail = [](const std::string& origin, const std::string& what) {
-        throw std::runtime_error(origin.empty() ? what : origin + ": " + what);
+        throw ContentError(origin.empty() ? what : origin + ": " + what);
     };
     // Check everything before adding anything, so a failed load leaves the sounds as they were.
     std::set<std::string> names;
@@ -60,6 +86,20 @@ void Audio::Load(const SoundIndex& index, const std::filesystem::path& folder) {
             items.push_back(Item{std::move(info), categories.size() - 1});
         }
     }
+}
+
+void Audio::LoadIndex(std::string_view name) {
+    SoundIndex index;
+    const std::string file = "settings/" + std::string(name) + ".yaml";
+    if (!Resources::ReadSettings(name, index))
+        throw ContentError(file + ": the sound index is missing");
+    for (SoundCategory& category : index.categories) {
+        category.origin = file;
+        for (SoundItem& item : category.items)
+            item.origin = file;
+    }
+    Load(index, Resources::root());
+    Resources::SetAssetCheck("sound", [](const std::string& item) { return !Exists() || Get().HasItem(item); });
 }
 
 std::vector<std::string> Audio::CategoryNames() const {
@@ -241,7 +281,7 @@ const Audio::Category* Audio::FindCategory(const std::string& category) const {
 
 void Audio::WarnUnknown(const std::string& what, const std::string& name) const {
     if (warned.insert(what + '\n' + name).second)
-        AudioWarning("No " + what + " named '" + name + "'");
+        Log::Warning("No {} named '{}'", what, name);
 }
 
 AudioBackend::SoundId Audio::SoundOf(std::size_t item) {
@@ -260,12 +300,15 @@ AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, 
     if (sound == 0)
         return 0;
     Voice voice{0, item, Unit(volume), level, level, level};
-    const AudioBackend::VoiceId id = backend->Play(sound, Loudness(voice), pitch, loop);
+    // While paused a voice starts mute and is paused before it may be heard.
+    const AudioBackend::VoiceId id = backend->Play(sound, isPaused ? 0.0f : Loudness(voice), pitch, loop);
     if (id == 0)
         return 0;
     voice.id = id;
-    if (isPaused)
+    if (isPaused) {
         backend->Pause(id);
+        backend->SetVolume(id, Loudness(voice));
+    }
     voices.push_back(voice);
     return id;
 }

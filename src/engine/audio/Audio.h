@@ -6,13 +6,17 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/SoundIndex.h"
+#include "engine/core/Tracked.h"
 
 namespace engine {
+
+class Engine;
 
 /// The game's sound: named items in categories, each with a volume, under one master volume; sound
 /// effects started by name; one music track that fades in, out and across; pause and resume of all of it.
@@ -22,20 +26,31 @@ namespace engine {
 /// game clock does not slow them, and they stand still while paused.
 ///
 /// Names that are not in the index are warned about once each and otherwise ignored, so a missing sound
-/// never stops the game. Main thread only.
-class Audio {
+/// never stops the game. One exists at a time, made by the program (or a test) and found with `Get`.
+/// Main thread only.
+class Audio final : public Tracked {
 public:
     /// Plays through `backend`: `OpenAudioDevice()` for the device (silent when there is none) or
     /// `MakeSilentAudioBackend()` for headless runs and tests.
     explicit Audio(std::unique_ptr<AudioBackend> backend);
-    ~Audio();
+    ~Audio() override;
     Audio(const Audio&) = delete;
     Audio& operator=(const Audio&) = delete;
 
+    /// The one that exists; throws std::logic_error when none does.
+    static Audio& Get();
+    static bool Exists();
+
+    /// Runs `Step` with the frame's real time in the engine's animation stage, until this is destroyed.
+    void Attach(Engine& engine);
+
     /// Adds the categories and items of `index`, whose files are relative to `folder`. Throws
-    /// std::runtime_error naming the item's origin for a name used twice, a volume outside 0 to 1, or a
-    /// file that does not exist. Sounds are decoded when first played.
+    /// ContentError naming the item's origin for a name used twice, a volume outside 0 to 1, or a file
+    /// that does not exist, and then adds nothing. Sounds are decoded when first played.
     void Load(const SoundIndex& index, const std::filesystem::path& folder);
+    /// Loads the settings asset `name` from the content folder. From then on content that names a
+    /// sound ("sound" assets) must name one of these items.
+    void LoadIndex(std::string_view name = "SoundIndex");
 
     /// Category names in the order they were loaded.
     std::vector<std::string> CategoryNames() const;

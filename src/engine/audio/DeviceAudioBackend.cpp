@@ -10,7 +10,7 @@
 #include <SDL_mixer.h>
 
 #include "engine/audio/AudioBackend.h"
-#include "engine/audio/AudioLog.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -42,7 +42,7 @@ public:
     SoundId Load(const std::string& path) override {
         Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
         if (!chunk) {
-            AudioError("Cannot read sound " + path + ": " + Mix_GetError());
+            Log::Error("Cannot read sound {}: {}", path, Mix_GetError());
             return 0;
         }
         sounds.push_back({chunk, {}});
@@ -181,7 +181,7 @@ std::unique_ptr<AudioBackend> OpenAudioDevice() {
     auto fail = [](const std::string& why) {
         if (!warned) {
             warned = true;
-            AudioWarning("No sound device (" + why + "); the game runs silent.");
+            Log::Warning("No sound device ({}); the game runs silent.", why);
         }
         return MakeSilentAudioBackend();
     };

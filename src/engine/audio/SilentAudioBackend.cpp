@@ -2,14 +2,14 @@
 
 #include <filesystem>
 
-#include "engine/audio/AudioLog.h"
 #include "engine/audio/SoundFileLength.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 
 AudioBackend::SoundId SilentAudioBackend::Load(const std::string& path) {
     if (!std::filesystem::is_regular_file(path)) {
-        AudioWarning("Sound file not found: " + path);
+        Log::Warning("Sound file not found: {}", path);
         return 0;
     }
     sounds.push_back({path, SoundFileLength(path)});

@@ -343,6 +343,24 @@ void BuildScene(Scene& scene) {
             Activate(b, *r);
 }
 
+void ReadRecord(const std::filesystem::path& file, const std::string& shownName,
+                const std::function<void(Fields&)>& describe) {
+    YAML::Node node;
+    try {
+        node = YAML::LoadFile(file.string());
+    } catch (const YAML::BadFile&) {
+        throw ContentError(fmt::format("{}: cannot read the file", shownName));
+    } catch (const YAML::Exception& e) {
+        throw ContentError(fmt::format("{}:{}: {}", shownName, e.mark.line + 1, e.msg));
+    }
+    std::vector<PendingRef> refs;
+    YamlFields reader(node, shownName, refs);
+    describe(reader);
+    reader.CheckAllUsed(shownName);
+    if (!refs.empty())
+        throw ContentError(fmt::format("{}: a record cannot refer to scene objects", refs.front().where));
+}
+
 bool ReadSettings(std::string_view name, Settings& settings) {
     const std::string file = fmt::format("settings/{}.yaml", name);
     if (!Locate(file))

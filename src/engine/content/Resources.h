@@ -39,6 +39,11 @@ bool TemplateExists(std::string_view path);
 /// Builds a scene from "scenes/<key>.yaml" into `scene`; the engine's scene builder calls this.
 void BuildScene(Scene& scene);
 
+/// Fills a record from any YAML file through its fields; errors name `shownName` and the line.
+/// Throws `ContentError` for a missing file, an unknown field or a malformed value.
+void ReadRecord(const std::filesystem::path& file, const std::string& shownName,
+                const std::function<void(Fields&)>& describe);
+
 /// Fills a settings record from "settings/<name>.yaml"; false when there is no such file.
 bool ReadSettings(std::string_view name, Settings& settings);
 /// The settings asset of type T named `name`, loaded once and kept for the process.

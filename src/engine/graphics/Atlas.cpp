@@ -1,6 +1,7 @@
 #include "engine/graphics/Atlas.h"
 
 #include "engine/graphics/AtlasIndex.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine::gfx {
@@ -18,9 +19,12 @@ std::shared_ptr<Atlas> Atlas::FromIndex(const AtlasIndex& index, std::shared_ptr
         if (r.empty())
             throw GraphicsError(index.origin + ":" + std::to_string(e.line) + ": sprite '" + e.name + "' has no rect");
         s.rect = {r[0], r[1], r[2], r[3]};
-        if (s.rect.x < 0 || s.rect.y < 0 || s.rect.width <= 0 || s.rect.height <= 0 ||
-            s.rect.xMax() > static_cast<float>(s.texture->width()) ||
-            s.rect.yMax() > static_cast<float>(s.texture->height()))
+        std::vector<float> size = index.Numbers("size", 2);
+        if (atlas->atlasTexture)
+            size = {static_cast<float>(atlas->atlasTexture->width()),
+                    static_cast<float>(atlas->atlasTexture->height())};
+        if (s.rect.x < 0 || s.rect.y < 0 || s.rect.width <= 0 || s.rect.height <= 0 || s.rect.xMax() > size[0] ||
+            s.rect.yMax() > size[1])
             throw GraphicsError(index.origin + ":" + std::to_string(e.line) + ": sprite '" + e.name +
                                 "' lies outside the texture");
         std::vector<float> b = e.Get("border", 4, {0, 0, 0, 0});
@@ -39,8 +43,32 @@ std::shared_ptr<Atlas> Atlas::Load(const std::filesystem::path& indexPath) {
     auto it = index.settings.find("texture");
     if (it == index.settings.end())
         throw GraphicsError(indexPath.string() + ": names no texture");
-    auto texture = Texture::Load(indexPath.parent_path() / it->second);
-    return FromIndex(index, std::move(texture), indexPath.stem().string());
+    if (index.settings.find("size") == index.settings.end())
+        throw GraphicsError(indexPath.string() + ": gives no size");
+    auto atlas = FromIndex(index, nullptr, indexPath.stem().string());
+    atlas->texturePath = indexPath.parent_path() / it->second;
+    atlas->EnsureTexture();
+    return atlas;
+}
+
+bool Atlas::EnsureTexture() {
+    if (atlasTexture)
+        return true;
+    if (!Graphics::exists() || texturePath.empty())
+        return false;
+    SetTexture(Texture::Load(texturePath));
+    return true;
+}
+
+void Atlas::ForgetTexture() {
+    if (!texturePath.empty())
+        SetTexture(nullptr);
+}
+
+void Atlas::SetTexture(std::shared_ptr<Texture> texture) {
+    atlasTexture = std::move(texture);
+    for (auto& [name, sprite] : sprites)
+        sprite.texture = atlasTexture;
 }
 
 const Sprite* Atlas::Find(std::string_view spriteName) const {
@@ -49,6 +77,32 @@ const Sprite* Atlas::Find(std::string_view spriteName) const {
 }
 
 AtlasLibrary::AtlasLibrary(std::vector<std::filesystem::path> contentRoots) : roots(std::move(contentRoots)) {}
+
+AtlasLibrary& AtlasLibrary::Shared() {
+    static AtlasLibrary library(Graphics::DefaultContentRoots());
+    return library;
+}
+
+void AtlasLibrary::SetRoots(std::vector<std::filesystem::path> contentRoots) {
+    roots = std::move(contentRoots);
+    atlases.clear();
+}
+
+void AtlasLibrary::ForgetTextures() {
+    for (auto& [name, atlas] : atlases)
+        atlas->ForgetTexture();
+}
+
+bool AtlasLibrary::SpriteExists(std::string_view path) {
+    std::size_t slash = path.find('/');
+    if (slash == std::string_view::npos)
+        return false;
+    try {
+        return Find(path.substr(0, slash))->HasSprite(path.substr(slash + 1));
+    } catch (const GraphicsError&) {
+        return false;
+    }
+}
 
 std::shared_ptr<Atlas> AtlasLibrary::Find(std::string_view name) {
     auto it = atlases.find(name);

@@ -16,16 +16,25 @@ class Texture;
 
 /// Many sprites in one texture, so that they draw together. Atlases are baked by the build from
 /// the pictures of content/art/<name>/ into atlases/<name>.png and the index atlases/<name>.yaml.
+///
+/// The sprites' measures come from the index alone, so they are known without a window; the
+/// texture is loaded when there is a `Graphics` to draw with (`EnsureTexture`).
 class Atlas {
 public:
-    /// Reads an index and the texture it names (beside it). Throws `GraphicsError` naming the file.
+    /// Reads an index; loads the texture it names (beside it) when a `Graphics` exists. Throws
+    /// `GraphicsError` naming the file.
     static std::shared_ptr<Atlas> Load(const std::filesystem::path& indexPath);
     /// Builds an atlas from an index already read and its texture.
     static std::shared_ptr<Atlas> FromIndex(const AtlasIndex& index, std::shared_ptr<Texture> texture,
                                             std::string name);
 
     const std::string& name() const { return atlasName; }
+    /// Null until loaded.
     const std::shared_ptr<Texture>& texture() const { return atlasTexture; }
+    /// Loads the texture if it is not yet and a `Graphics` exists; true when it is there.
+    bool EnsureTexture();
+    /// Drops the texture (the `Graphics` is going); the sprites keep their measures.
+    void ForgetTexture();
 
     /// The sprite of that name, or null.
     const Sprite* Find(std::string_view spriteName) const;
@@ -34,16 +43,24 @@ public:
     const std::vector<std::string>& spriteNames() const { return names; }
 
 private:
+    void SetTexture(std::shared_ptr<Texture> texture);
     std::string atlasName;
+    std::filesystem::path texturePath;
     std::shared_ptr<Texture> atlasTexture;
     std::map<std::string, Sprite, std::less<>> sprites;
     std::vector<std::string> names;
 };
 
-/// Loads atlases by name from the content roots and keeps each loaded once.
+/// Loads atlases by name from the content roots and keeps each loaded once, for the process.
 class AtlasLibrary {
 public:
     explicit AtlasLibrary(std::vector<std::filesystem::path> contentRoots);
+    /// The process's library, over `Graphics::DefaultContentRoots()` unless `SetRoots` says otherwise.
+    static AtlasLibrary& Shared();
+    void SetRoots(std::vector<std::filesystem::path> contentRoots);
+    /// Whether "atlas/sprite" names a sprite that exists; reads only indexes.
+    bool SpriteExists(std::string_view path);
+    void ForgetTextures();
 
     /// Throws `GraphicsError` when no atlas of that name exists.
     std::shared_ptr<Atlas> Find(std::string_view name);

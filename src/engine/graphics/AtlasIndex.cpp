@@ -153,6 +153,17 @@ float AtlasIndex::Number(std::string_view key, float fallback) const {
     return ParseNumber(it->second, fail);
 }
 
+std::vector<float> AtlasIndex::Numbers(std::string_view key, std::size_t count) const {
+    auto it = settings.find(key);
+    if (it == settings.end())
+        return std::vector<float>(count, 0.0f);
+    Failure fail{origin, 0};
+    std::vector<float> values = ParseList(it->second, fail);
+    if (values.size() != count)
+        fail(std::string(key) + " needs " + std::to_string(count) + " numbers");
+    return values;
+}
+
 const AtlasIndex::Entry* AtlasIndex::Find(std::string_view name) const {
     for (const Entry& e : sprites)
         if (e.name == name)

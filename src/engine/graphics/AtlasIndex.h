@@ -36,6 +36,8 @@ struct AtlasIndex {
     static AtlasIndex Parse(std::string_view text, std::string origin);
     static AtlasIndex Read(const std::string& path);
 
+    /// A top-level list of `count` numbers; zeros when absent. Throws for another count.
+    std::vector<float> Numbers(std::string_view key, std::size_t count) const;
     /// A top-level number, or `fallback`.
     float Number(std::string_view key, float fallback) const;
     const Entry* Find(std::string_view name) const;

@@ -7,8 +7,8 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/Renderer.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/View.h"
 
@@ -33,7 +33,7 @@ bool SameBatch(const DrawState& a, const DrawState& b) {
 }  // namespace
 
 Batcher::Batcher() {
-    Renderer::Require();
+    Graphics::Require();
     GLuint ids[2] = {0, 0};
     glGenVertexArrays(1, &vao);
     glGenBuffers(2, ids);
@@ -59,7 +59,7 @@ Batcher::Batcher() {
 }
 
 Batcher::~Batcher() {
-    if (!Renderer::exists())
+    if (!Graphics::exists())
         return;
     GLuint ids[2] = {vbo, ibo};
     glDeleteBuffers(2, ids);
@@ -71,7 +71,7 @@ Vertex* Batcher::Add(const DrawState& state, const DrawOrder& order, int quads) 
         return nullptr;
     Run run;
     run.state = state;
-    const Material* material = state.material != nullptr ? state.material : Renderer::current().defaultMaterial().get();
+    const Material* material = state.material != nullptr ? state.material : Graphics::current().defaultMaterial().get();
     run.state.material = material;
     run.queue = order.queue >= 0 ? order.queue : material->renderQueue();
     run.order = order.order;
@@ -93,7 +93,7 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, 
     (void)targetHeight;
     if (runs.empty())
         return;
-    Renderer& renderer = Renderer::current();
+    Graphics& graphics = Graphics::current();
 
     sorted.resize(runs.size());
     for (std::uint32_t i = 0; i < sorted.size(); ++i)
@@ -171,7 +171,7 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, 
             int sy = static_cast<int>(std::lround(y0));
             glScissor(targetOrigin.x + sx, targetOrigin.y + sy, static_cast<int>(std::lround(x1)) - sx,
                       static_cast<int>(std::lround(y1)) - sy);
-            renderer.ApplyState(state, viewProjection);
+            graphics.ApplyState(state, viewProjection);
             glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
                            reinterpret_cast<const void*>(quad * 6 * sizeof(std::uint32_t)));
             stats.drawCalls += 1;

@@ -25,9 +25,9 @@ struct Vertex {
 /// How a run of quads is drawn. The pointers are borrowed: what they point at must live until the
 /// batcher has drawn (the end of the camera's pass in which it was added).
 struct DrawState {
-    const Material* material = nullptr;         ///< null: the renderer's default sprite material
+    const Material* material = nullptr;         ///< null: the graphics's default sprite material
     const Texture* texture = nullptr;           ///< the `_MainTex` of this run; null: the material's, else white
-    const PropertyBlock* properties = nullptr;  ///< per-renderer values over the material's
+    const PropertyBlock* properties = nullptr;  ///< per-graphics values over the material's
     bool clipped = false;
     Rect clip;  ///< with `clipped`: only pixels inside this rectangle of the target are drawn
 };
@@ -40,7 +40,7 @@ struct DrawOrder {
     float distance = 0;  ///< distance in front of the camera
 };
 
-/// Statistics of the frame so far; reset by `Renderer::BeginFrame`.
+/// Statistics of the frame so far; reset by `Graphics::BeginFrame`.
 struct DrawStats {
     int drawCalls = 0;
     int quads = 0;
@@ -48,7 +48,7 @@ struct DrawStats {
 };
 
 /// The one batcher through which sprites, glyphs, particles and widgets are drawn. Everything a
-/// camera draws is added as runs of quads, then `Renderer::Render` sorts the runs and draws
+/// camera draws is added as runs of quads, then `Graphics::Render` sorts the runs and draws
 /// neighbours that share material, texture, values and clipping in one call. After the first few
 /// frames it allocates nothing: its buffers keep their size from frame to frame.
 class Batcher {
@@ -68,7 +68,7 @@ public:
     void Clear();
 
     /// Sorts and draws what was added through `view`, into the framebuffer bound now, whose
-    /// camera rectangle starts at `targetOrigin` pixels. Called by `Renderer::Render`.
+    /// camera rectangle starts at `targetOrigin` pixels. Called by `Graphics::Render`.
     void Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, DrawStats& stats);
 
 private:

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
 
@@ -137,12 +138,33 @@ std::shared_ptr<Font> FontLibrary::Find(std::string_view fileName) {
     throw GraphicsError("no font file " + std::string(fileName) + " in " + where);
 }
 
+FontLibrary& FontLibrary::Shared() {
+    static FontLibrary library(Graphics::DefaultContentRoots());
+    return library;
+}
+
 std::shared_ptr<Font> FontLibrary::Default() {
     return Find("DejaVuSans.ttf");
 }
 
 GlyphCache::GlyphCache() = default;
 GlyphCache::~GlyphCache() = default;
+
+GlyphCache& GlyphCache::Shared() {
+    static GlyphCache cache;
+    return cache;
+}
+
+void GlyphCache::ForgetPages() {
+    pages.clear();
+    for (auto& [key, entry] : entries) {
+        if (entry.rasterised) {
+            entry.rasterised = false;
+            entry.glyph.page = nullptr;
+            entry.glyph.uv = {0, 0, 0, 0};
+        }
+    }
+}
 
 std::uint64_t GlyphCache::Key(const Font& font, int pixelSize, char32_t c) {
     return (static_cast<std::uint64_t>(font.id()) << 40) | (static_cast<std::uint64_t>(pixelSize & 0xFFFF) << 24) |
@@ -180,7 +202,7 @@ const Glyph& GlyphCache::Measure(const Font& font, int pixelSize, char32_t c) {
 
 const Glyph& GlyphCache::Get(const Font& font, int pixelSize, char32_t c) {
     Entry& entry = Load(font, pixelSize, c);
-    if (!entry.rasterised)
+    if (!entry.rasterised && Graphics::exists())
         Place(entry, font, pixelSize, c);
     return entry.glyph;
 }

@@ -62,6 +62,8 @@ private:
 class FontLibrary {
 public:
     explicit FontLibrary(std::vector<std::filesystem::path> contentRoots);
+    /// The process's library, over `Graphics::DefaultContentRoots()`.
+    static FontLibrary& Shared();
 
     /// A font by file name ("DejaVuSans.ttf"); throws `GraphicsError` listing where it looked.
     std::shared_ptr<Font> Find(std::string_view fileName);
@@ -90,6 +92,10 @@ class GlyphCache {
 public:
     GlyphCache();
     ~GlyphCache();
+    /// The process's cache. Without a `Graphics` it measures only: `Get` places nothing.
+    static GlyphCache& Shared();
+    /// Drops the glyph pages (the `Graphics` is going); measures stay.
+    void ForgetPages();
 
     /// Measures without drawing: bearing, size and advance, no page.
     const Glyph& Measure(const Font& font, int pixelSize, char32_t c);

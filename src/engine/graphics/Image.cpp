@@ -56,7 +56,7 @@ void Image::SavePng(const std::filesystem::path& path) const {
 
 Color Image::Pixel(int x, int y) const {
     const std::uint8_t* p = at(x, y);
-    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+    return ColorFromBytes(p[0], p[1], p[2], p[3]);
 }
 
 void Image::SetPixel(int x, int y, Color c) {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/graphics/Color.h"
+#include "engine/graphics/ColorBytes.h"
 
 namespace engine::gfx {
 

@@ -52,7 +52,7 @@ public:
     /// `_Color`, white unless set.
     Color color() const { return GetColor("_Color"); }
     void setColor(Color color) { SetColor("_Color", color); }
-    /// `_MainTex`: drawn when the renderer supplies no texture of its own.
+    /// `_MainTex`: drawn when the graphics supplies no texture of its own.
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
     void setMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
 

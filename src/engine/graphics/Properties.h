@@ -8,7 +8,7 @@
 
 #include <glm/vec4.hpp>
 
-#include "engine/graphics/Color.h"
+#include "engine/graphics/ColorBytes.h"
 
 namespace engine::gfx {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/graphics/GL.h"
-#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Graphics.h"
 
 namespace engine::gfx {
 
@@ -41,7 +41,7 @@ RenderTexture::RenderTexture(int width, int height, TextureFilter filter)
 }
 
 RenderTexture::~RenderTexture() {
-    if (Renderer::exists() && fbo != 0) {
+    if (Graphics::exists() && fbo != 0) {
         GLuint id = fbo;
         glDeleteFramebuffers(1, &id);
     }

@@ -6,7 +6,7 @@
 
 namespace engine::gfx {
 
-/// A texture that can be drawn into (as a camera's target, or with `Renderer::Blit`) and then
+/// A texture that can be drawn into (as a camera's target, or with `Graphics::Blit`) and then
 /// sampled like any other. Its contents start transparent; what is drawn into it is premultiplied.
 class RenderTexture : public Texture {
 public:
@@ -17,7 +17,7 @@ public:
     static std::shared_ptr<RenderTexture> GetTemporary(int width, int height,
                                                        TextureFilter filter = TextureFilter::Linear);
     static void ReleaseTemporary(const std::shared_ptr<RenderTexture>& texture);
-    /// Forgets every pooled texture not in use (the renderer calls it when it goes).
+    /// Forgets every pooled texture not in use (the graphics calls it when it goes).
     static void ClearPool();
 
     ~RenderTexture() override;

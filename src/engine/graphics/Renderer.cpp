@@ -1,296 +1,72 @@
 #include "engine/graphics/Renderer.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
+#include <algorithm>
 
-#include <SDL.h>
-#include <glm/gtc/type_ptr.hpp>
+#include <glm/geometric.hpp>
 
-#include "engine/graphics/Atlas.h"
-#include "engine/graphics/Font.h"
-#include "engine/graphics/GL.h"
+#include "engine/core/Object.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
-#include "engine/graphics/RenderTexture.h"
-#include "engine/graphics/Shader.h"
-#include "engine/graphics/Texture.h"
 #include "engine/graphics/View.h"
 
-namespace engine::gfx {
+namespace engine {
 
 namespace {
-Renderer* instance = nullptr;
-
-struct BlitQuad {
-    GLuint vao = 0;
-    GLuint vbo = 0;
-};
-BlitQuad blitQuad;
-}  // namespace
-
-bool Renderer::exists() {
-    return instance != nullptr;
-}
-
-Renderer& Renderer::current() {
-    Require();
-    return *instance;
-}
-
-void Renderer::Require() {
-    if (instance == nullptr)
-        throw GraphicsError("nothing can be drawn before the renderer is made");
-}
-
-std::vector<std::filesystem::path> Renderer::DefaultContentRoots() {
-    std::vector<std::filesystem::path> list;
-    if (const char* env = std::getenv("GORPY_CONTENT"); env != nullptr && *env != '\0')
-        list.emplace_back(env);
-    if (char* base = SDL_GetBasePath(); base != nullptr) {
-        list.push_back(std::filesystem::path(base) / "content");
-        SDL_free(base);
-    }
+std::vector<Renderer*>& Live() {
+    static std::vector<Renderer*> list;
     return list;
 }
+}  // namespace
 
-std::optional<std::filesystem::path> Renderer::FindContent(const std::filesystem::path& relative) const {
-    for (const auto& root : roots) {
-        std::filesystem::path candidate = root / relative;
-        std::error_code error;
-        if (std::filesystem::exists(candidate, error))
-            return candidate;
-    }
-    return std::nullopt;
+void Renderer::Describe(Fields& fields) {
+    Component::Describe(fields);
+    fields("sortingOrder", sortingOrder);
 }
 
-Renderer::Renderer(std::vector<std::filesystem::path> contentRoots) : roots(std::move(contentRoots)) {
-    if (instance != nullptr)
-        throw GraphicsError("there is a renderer already");
-    const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
-    std::string text = version != nullptr ? version : "";
-    // "OpenGL ES 3.2 Mesa ..."; anything below 3 cannot run our shaders.
-    const std::string prefix = "OpenGL ES ";
-    if (text.rfind(prefix, 0) != 0 || text.size() <= prefix.size() || text[prefix.size()] < '3' ||
-        text[prefix.size()] > '9')
-        throw GraphicsError("OpenGL ES 3 is not available (the context is " +
-                            (text.empty() ? std::string("unknown") : text) + ")");
-    instance = this;
-    try {
-        shaderLibrary = std::make_unique<ShaderLibrary>(roots);
-        batch = std::make_unique<Batcher>();
-        fontLibrary = std::make_unique<FontLibrary>(roots);
-        glyphCache = std::make_unique<GlyphCache>();
-        atlasLibrary = std::make_unique<AtlasLibrary>(roots);
-    } catch (...) {
-        instance = nullptr;
-        throw;
-    }
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_SCISSOR_TEST);
-
-    const float quad[] = {-1, -1, 0, 0, 1, -1, 1, 0, 1, 1, 1, 1, -1, 1, 0, 1};
-    glGenVertexArrays(1, &blitQuad.vao);
-    glGenBuffers(1, &blitQuad.vbo);
-    glBindVertexArray(blitQuad.vao);
-    glBindBuffer(GL_ARRAY_BUFFER, blitQuad.vbo);
-    glBufferData(GL_ARRAY_BUFFER, sizeof quad, quad, GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float), nullptr);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 4 * sizeof(float),
-                          reinterpret_cast<const void*>(2 * sizeof(float)));
-    glVertexAttrib4f(2, 1, 1, 1, 1);
-    glBindVertexArray(0);
+void Renderer::setSharedMaterial(std::shared_ptr<gfx::Material> material) {
+    shared = std::move(material);
+    own.reset();
 }
 
+const std::shared_ptr<gfx::Material>& Renderer::material() {
+    if (!own) {
+        const auto& source = shared ? shared : gfx::Graphics::current().defaultMaterial();
+        own = source->Clone();
+        shared = own;
+    }
+    return own;
+}
+
+// A renderer freed without being disabled (its whole engine going) must not stay listed.
 Renderer::~Renderer() {
-    RenderTexture::ClearPool();
-    spriteMaterial.reset();
-    blitMaterial.reset();
-    white.reset();
-    atlasLibrary.reset();
-    glyphCache.reset();
-    fontLibrary.reset();
-    batch.reset();
-    shaderLibrary.reset();
-    glDeleteBuffers(1, &blitQuad.vbo);
-    glDeleteVertexArrays(1, &blitQuad.vao);
-    blitQuad = {};
-    instance = nullptr;
+    Disabled();
 }
 
-const std::shared_ptr<Texture>& Renderer::whiteTexture() {
-    if (!white)
-        white = Texture::FromImage(Image(1, 1, Color::White()));
-    return white;
+const std::vector<Renderer*>& Renderer::all() {
+    return Live();
 }
 
-const std::shared_ptr<Material>& Renderer::defaultMaterial() {
-    if (!spriteMaterial)
-        spriteMaterial = Material::Create("Sprite");
-    return spriteMaterial;
+void Renderer::Enabled() {
+    Live().push_back(this);
 }
 
-void Renderer::BeginFrame(glm::ivec2 drawableSize, PixelRect screen) {
-    drawable = drawableSize;
-    screenRect = screen;
-    frameStats = {};
-    batch->Clear();
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(0, 0, drawable.x, drawable.y);
-    glScissor(0, 0, drawable.x, drawable.y);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+void Renderer::Disabled() {
+    auto& list = Live();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
-void Renderer::BindTarget(RenderTexture* target, glm::ivec2& origin, glm::ivec2& size) {
-    if (target != nullptr) {
-        glBindFramebuffer(GL_FRAMEBUFFER, target->framebuffer());
-        origin = {0, 0};
-        size = {target->width(), target->height()};
-    } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
-        origin = {screenRect.x, screenRect.y};
-        size = {screenRect.width, screenRect.height};
-    }
+gfx::DrawState Renderer::drawState() const {
+    gfx::DrawState state;
+    state.material = shared.get();
+    state.properties = properties.empty() ? nullptr : &properties;
+    return state;
 }
 
-void Renderer::Render(View& view) {
-    glm::ivec2 origin, size;
-    BindTarget(view.target.get(), origin, size);
-    view.targetSize = size;
-    Rect r = view.pixelRect();
-    int x = origin.x + static_cast<int>(std::lround(r.x));
-    int y = origin.y + static_cast<int>(std::lround(r.y));
-    int w = static_cast<int>(std::lround(r.xMax())) - static_cast<int>(std::lround(r.x));
-    int h = static_cast<int>(std::lround(r.yMax())) - static_cast<int>(std::lround(r.y));
-    if (w <= 0 || h <= 0) {
-        batch->Clear();
-        return;
-    }
-    glViewport(x, y, w, h);
-    if (view.clear == ClearMode::Color) {
-        glScissor(x, y, w, h);
-        const Color& c = view.background;
-        glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
-        glClear(GL_COLOR_BUFFER_BIT);
-    }
-    batch->Draw(view, origin, size.y, frameStats);
+gfx::DrawOrder Renderer::drawOrder(const gfx::View& view) const {
+    gfx::DrawOrder order;
+    order.order = sortingOrder;
+    order.distance = glm::dot(object().position() - view.position(), view.forward());
+    return order;
 }
 
-void Renderer::ForgetBoundTextures() {
-    boundTextures.fill(0);
-}
-
-void Renderer::BindTexture(int unit, const Texture* texture) {
-    std::uint32_t name = texture != nullptr ? texture->glName() : whiteTexture()->glName();
-    if (boundTextures[static_cast<std::size_t>(unit)] == name)
-        return;
-    glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(GL_TEXTURE_2D, name);
-    boundTextures[static_cast<std::size_t>(unit)] = name;
-}
-
-void Renderer::ApplyState(const DrawState& state, const glm::mat4& viewProjection) {
-    const Material& material = *state.material;
-    const Shader& shader = *material.shader();
-    if (program != shader.program()) {
-        glUseProgram(shader.program());
-        program = shader.program();
-    }
-    switch (shader.blend()) {
-        case BlendMode::Alpha:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-            break;
-        case BlendMode::Additive:
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_ONE, GL_ONE);
-            break;
-        case BlendMode::Opaque: glDisable(GL_BLEND); break;
-    }
-    if (shader.viewProjectionLocation() >= 0)
-        glUniformMatrix4fv(shader.viewProjectionLocation(), 1, GL_FALSE, glm::value_ptr(viewProjection));
-
-    const Texture* main = state.texture;
-    if (main == nullptr)
-        main = material.mainTexture().get();
-    if (main == nullptr)
-        main = whiteTexture().get();
-    if (shader.mainTexelSizeLocation() >= 0) {
-        float w = static_cast<float>(main->width());
-        float h = static_cast<float>(main->height());
-        glUniform4f(shader.mainTexelSizeLocation(), 1.0f / w, 1.0f / h, w, h);
-    }
-
-    static const int mainId = PropertyToId("_MainTex");
-    for (const Shader::Uniform& u : shader.uniforms()) {
-        const PropertySet::Entry* value = nullptr;
-        if (state.properties != nullptr)
-            value = state.properties->Find(u.property);
-        if (value == nullptr)
-            value = material.properties().Find(u.property);
-        if (value == nullptr)
-            value = shader.defaults().Find(u.property);
-        if (u.unit >= 0) {
-            const Texture* texture = u.property == mainId ? main : nullptr;
-            if (u.property != mainId && value != nullptr && value->texture)
-                texture = value->texture.get();
-            BindTexture(u.unit, texture);
-            continue;
-        }
-        glm::vec4 v = value != nullptr ? value->value : glm::vec4(0);
-        switch (u.type) {
-            case GL_FLOAT: glUniform1f(u.location, v.x); break;
-            case GL_FLOAT_VEC2: glUniform2f(u.location, v.x, v.y); break;
-            case GL_FLOAT_VEC3: glUniform3f(u.location, v.x, v.y, v.z); break;
-            case GL_FLOAT_VEC4: glUniform4f(u.location, v.x, v.y, v.z, v.w); break;
-            case GL_INT:
-            case GL_BOOL: glUniform1i(u.location, static_cast<GLint>(v.x)); break;
-            default: break;
-        }
-    }
-}
-
-void Renderer::Blit(const Texture& source, RenderTexture* destination, const Material* material) {
-    glm::ivec2 origin, size;
-    BindTarget(destination, origin, size);
-    glViewport(origin.x, origin.y, size.x, size.y);
-    glScissor(origin.x, origin.y, size.x, size.y);
-    bool copy = material == nullptr;
-    if (copy) {
-        if (!blitMaterial)
-            blitMaterial = Material::Create("Sprite");
-        material = blitMaterial.get();
-    }
-    DrawState state;
-    state.material = material;
-    state.texture = &source;
-    ApplyState(state, glm::mat4(1.0f));
-    if (copy)
-        glDisable(GL_BLEND);
-    glBindVertexArray(blitQuad.vao);
-    glDrawArrays(GL_TRIANGLE_FAN, 0, 4);
-    glBindVertexArray(0);
-    frameStats.drawCalls += 1;
-}
-
-Image Renderer::ReadFramebuffer(int x, int y, int width, int height) {
-    Image image(width, height);
-    std::vector<std::uint8_t> rows(static_cast<std::size_t>(width) * height * 4);
-    glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
-    for (int row = 0; row < height; ++row)
-        std::memcpy(image.at(0, height - 1 - row), &rows[static_cast<std::size_t>(row) * width * 4],
-                    static_cast<std::size_t>(width) * 4);
-    Unpremultiply(image.data().data(), image.data().size() / 4);
-    return image;
-}
-
-Image Renderer::CaptureScreen() {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    return ReadFramebuffer(screenRect.x, screenRect.y, screenRect.width, screenRect.height);
-}
-
-}  // namespace engine::gfx
+}  // namespace engine

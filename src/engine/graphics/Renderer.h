@@ -1,111 +1,66 @@
 #pragma once
 
-#include <array>
-#include <cstdint>
-#include <filesystem>
 #include <memory>
-#include <optional>
 #include <vector>
 
-#include <glm/mat4x4.hpp>
-#include <glm/vec2.hpp>
-
+#include "engine/core/Component.h"
 #include "engine/graphics/Batcher.h"
-#include "engine/graphics/Image.h"
-#include "engine/window/Letterbox.h"
+#include "engine/graphics/Properties.h"
 
-namespace engine::gfx {
+namespace engine {
 
-class AtlasLibrary;
-class FontLibrary;
-class GlyphCache;
+namespace gfx {
 class Material;
-class RenderTexture;
-class ShaderLibrary;
-class Texture;
 struct View;
+}  // namespace gfx
 
-/// The drawing layer's state for one OpenGL ES 3 context: the shader library, the batcher, the
-/// fonts and glyph pages, the atlases and the default material. Make one after the window (its
-/// context must be current) and drop it before the window goes. There is one at a time; the
-/// drawing layer's types find it through `current()`.
+/// Base of every component that draws: sprites, particles, widgets. While active and enabled it
+/// is drawn by each camera that sees its object's layer, through `Submit`.
 ///
-/// A frame: `BeginFrame`, then for each camera in order of depth: add its runs to `batcher()` and
-/// call `Render(view)`; then, before the window presents, `CaptureScreen` if a picture is wanted.
-class Renderer {
+/// Its material is shared (`sharedMaterial`) until something asks for `material()`, which gives
+/// the renderer a copy of its own from then on, so that changing it touches no other renderer.
+/// Values that differ per renderer but keep the shared material go in the property block.
+class Renderer : public Component {
 public:
-    /// Throws `GraphicsError` when the current context is not OpenGL ES 3 or newer.
-    explicit Renderer(std::vector<std::filesystem::path> contentRoots = DefaultContentRoots());
-    ~Renderer();
-    Renderer(const Renderer&) = delete;
-    Renderer& operator=(const Renderer&) = delete;
+    /// Within a render queue, higher orders draw over lower ones.
+    int sortingOrder = 0;
 
-    static bool exists();
-    static Renderer& current();
-    /// Throws `GraphicsError` unless a renderer exists.
-    static void Require();
+    ~Renderer() override;
+    void Describe(Fields& fields) override;
 
-    /// Where content is looked for: the folder named by GORPY_CONTENT when that is set, then the
-    /// content/ folder beside the program, where the build puts the baked atlases.
-    static std::vector<std::filesystem::path> DefaultContentRoots();
-    const std::vector<std::filesystem::path>& contentRoots() const { return roots; }
-    /// The first existing file of that path under the content roots.
-    std::optional<std::filesystem::path> FindContent(const std::filesystem::path& relative) const;
+    /// The material drawn with; null draws with the default sprite material.
+    const std::shared_ptr<gfx::Material>& sharedMaterial() const { return shared; }
+    /// Replaces the material; a copy made by `material()` is dropped.
+    void setSharedMaterial(std::shared_ptr<gfx::Material> material);
+    /// The renderer's own copy of its material, made on first use (of the default sprite
+    /// material when it has none). Needs a `Graphics` when there is no shared material.
+    const std::shared_ptr<gfx::Material>& material();
+    /// Whether `material()` has made a copy.
+    bool hasOwnMaterial() const { return own != nullptr; }
 
-    ShaderLibrary& shaders() { return *shaderLibrary; }
-    Batcher& batcher() { return *batch; }
-    FontLibrary& fonts() { return *fontLibrary; }
-    GlyphCache& glyphs() { return *glyphCache; }
-    AtlasLibrary& atlases() { return *atlasLibrary; }
+    void GetPropertyBlock(gfx::PropertyBlock& block) const { block = properties; }
+    void SetPropertyBlock(const gfx::PropertyBlock& block) { properties = block; }
 
-    /// A 1x1 white texture: what untextured quads sample.
-    const std::shared_ptr<Texture>& whiteTexture();
-    /// A material on the "Sprite" shader: what runs without a material of their own use.
-    const std::shared_ptr<Material>& defaultMaterial();
+    /// Adds what it draws for `view` to the batcher. Called by the draw step for each camera that
+    /// sees it; the object is active and the renderer enabled.
+    virtual void Submit(gfx::Batcher& batcher, const gfx::View& view) = 0;
 
-    /// Starts a frame that draws on a window: clears the whole drawable (the bars) to black and
-    /// makes `screen` the screen that cameras without a texture target draw on.
-    void BeginFrame(glm::ivec2 drawableSize, PixelRect screen);
-    /// The screen's size in pixels, as the last `BeginFrame` set it.
-    glm::ivec2 screenSize() const { return {screenRect.width, screenRect.height}; }
+    /// The renderers that are active and enabled, in the order they became so.
+    static const std::vector<Renderer*>& all();
 
-    /// Clears the camera's rectangle as it asks, then sorts and draws what the batcher holds
-    /// through it, into its target texture or onto the screen. Sets `view.targetSize`.
-    void Render(View& view);
+protected:
+    void Enabled() override;
+    void Disabled() override;
 
-    /// Draws `source` over all of `destination` (the screen when null) through `material`
-    /// (a plain copy when null), replacing what was there.
-    void Blit(const Texture& source, RenderTexture* destination, const Material* material = nullptr);
-
-    /// The screen as drawn so far this frame, rows from the top. Call it before presenting.
-    Image CaptureScreen();
-
-    const DrawStats& stats() const { return frameStats; }
-
-    // Used by the drawing layer's own types.
-    void ApplyState(const DrawState& state, const glm::mat4& viewProjection);
-    void ForgetBoundTextures();
-    void ForgetProgram() { program = 0; }
-    Image ReadFramebuffer(int x, int y, int width, int height);
+    /// The state to draw with: the material in use and the property block when it holds values.
+    gfx::DrawState drawState() const;
+    /// The order among others: sorting order, and the object's distance in front of the camera.
+    gfx::DrawOrder drawOrder(const gfx::View& view) const;
 
 private:
-    void BindTarget(RenderTexture* target, glm::ivec2& origin, glm::ivec2& size);
-    void BindTexture(int unit, const Texture* texture);
-
-    std::vector<std::filesystem::path> roots;
-    std::unique_ptr<ShaderLibrary> shaderLibrary;
-    std::unique_ptr<Batcher> batch;
-    std::unique_ptr<FontLibrary> fontLibrary;
-    std::unique_ptr<GlyphCache> glyphCache;
-    std::unique_ptr<AtlasLibrary> atlasLibrary;
-    std::shared_ptr<Texture> white;
-    std::shared_ptr<Material> spriteMaterial;
-    std::shared_ptr<Material> blitMaterial;
-    glm::ivec2 drawable{0, 0};
-    PixelRect screenRect;
-    DrawStats frameStats;
-    std::uint32_t program = 0;
-    std::array<std::uint32_t, 8> boundTextures{};
+    std::shared_ptr<gfx::Material> shared;
+    std::shared_ptr<gfx::Material> own;
+    gfx::PropertyBlock properties;
 };
 
-}  // namespace engine::gfx
+}  // namespace engine

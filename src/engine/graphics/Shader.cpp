@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
-#include "engine/graphics/Renderer.h"
 
 namespace engine::gfx {
 
@@ -106,11 +106,11 @@ Parsed Parse(std::string_view source, const std::string& origin) {
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
-    return Renderer::current().shaders().Find(name);
+    return Graphics::current().shaders().Find(name);
 }
 
 Shader::~Shader() {
-    if (Renderer::exists() && programName != 0)
+    if (Graphics::exists() && programName != 0)
         glDeleteProgram(programName);
 }
 
@@ -122,7 +122,7 @@ bool Shader::HasProperty(int id) const {
 }
 
 std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view source, const std::string& origin) {
-    Renderer::Require();
+    Graphics::Require();
     Parsed parsed = Parse(source, origin);
     const std::string prelude = "#version 300 es\nprecision highp float;\n";
     GLuint vs = CompileStage(GL_VERTEX_SHADER, prelude + "#define VERTEX 1\n#line 1\n" + parsed.body, origin);
@@ -188,7 +188,7 @@ std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view sourc
         }
         shader->uniformList.push_back(u);
     }
-    Renderer::current().ForgetProgram();
+    Graphics::current().ForgetProgram();
     return shader;
 }
 

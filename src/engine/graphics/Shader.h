@@ -44,7 +44,7 @@ constexpr int Overlay = 4000;
 /// (1 / width, 1 / height, width, height) of it, and `_Color` defaults to white.
 class Shader {
 public:
-    /// The shader of that name from the current renderer's library; throws `GraphicsError` when
+    /// The shader of that name from the library of the current `Graphics`; throws `GraphicsError` when
     /// no such file exists or it does not compile.
     static std::shared_ptr<Shader> Find(std::string_view name);
 

@@ -119,7 +119,7 @@ void WriteQuad(Vertex* out, const glm::mat4& m, glm::vec4 r, glm::vec4 uv, std::
 void WriteSpriteQuads(const Sprite& sprite, const SpriteShape& shape, const glm::mat4& localToWorld, Color color,
                       Vertex* out) {
     Layout l = MakeLayout(sprite, shape);
-    std::uint32_t packed = color.PackPremultiplied();
+    std::uint32_t packed = PackPremultiplied(color);
     glm::vec2 origin = -shape.pivot * shape.size;
     for (int j = 0; j < l.ny; ++j) {
         for (int i = 0; i < l.nx; ++i) {

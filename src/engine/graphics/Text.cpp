@@ -230,7 +230,7 @@ void LayoutText(std::string_view text, const TextStyle& style, GlyphCache& glyph
 
 void DrawText(Batcher& batcher, const DrawState& state, const DrawOrder& order, const TextLayout& layout,
               const glm::mat4& localToWorld, glm::vec2 offset, Color color) {
-    std::uint32_t packed = color.PackPremultiplied();
+    std::uint32_t packed = PackPremultiplied(color);
     std::size_t i = 0;
     while (i < layout.glyphs.size()) {
         const Texture* page = layout.glyphs[i].page;

@@ -10,7 +10,7 @@
 #include <glm/vec4.hpp>
 
 #include "engine/graphics/Batcher.h"
-#include "engine/graphics/Color.h"
+#include "engine/graphics/ColorBytes.h"
 
 namespace engine::gfx {
 

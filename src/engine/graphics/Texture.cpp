@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/graphics/GL.h"
+#include "engine/graphics/Graphics.h"
 #include "engine/graphics/RenderTexture.h"
-#include "engine/graphics/Renderer.h"
 
 namespace engine::gfx {
 
@@ -52,7 +52,7 @@ Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap)
     : w(width), h(height), filterMode(filter), wrapMode(wrap) {
     if (width <= 0 || height <= 0)
         throw GraphicsError("a texture needs a positive size");
-    Renderer::Require();
+    Graphics::Require();
     GLuint id = 0;
     glGenTextures(1, &id);
     name = id;
@@ -62,14 +62,14 @@ Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap)
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GlFilter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlWrap(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlWrap(wrap));
-    Renderer::current().ForgetBoundTextures();
+    Graphics::current().ForgetBoundTextures();
 }
 
 Texture::~Texture() {
-    if (Renderer::exists() && name != 0) {
+    if (Graphics::exists() && name != 0) {
         GLuint id = name;
         glDeleteTextures(1, &id);
-        Renderer::current().ForgetBoundTextures();
+        Graphics::current().ForgetBoundTextures();
     }
 }
 
@@ -94,7 +94,7 @@ void Texture::setFilter(TextureFilter filter) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GlFilter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GlFilter(filter));
-    Renderer::current().ForgetBoundTextures();
+    Graphics::current().ForgetBoundTextures();
 }
 
 void Texture::setWrap(TextureWrap wrap) {
@@ -102,24 +102,24 @@ void Texture::setWrap(TextureWrap wrap) {
     glBindTexture(GL_TEXTURE_2D, name);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlWrap(wrap));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GlWrap(wrap));
-    Renderer::current().ForgetBoundTextures();
+    Graphics::current().ForgetBoundTextures();
 }
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rows) {
     glBindTexture(GL_TEXTURE_2D, name);
     UploadRows(x, y, width, height, h, rows);
-    Renderer::current().ForgetBoundTextures();
+    Graphics::current().ForgetBoundTextures();
 }
 
 Image Texture::ReadPixels() const {
-    Renderer::Require();
+    Graphics::Require();
     GLuint fbo = 0;
     GLint previous = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
     glGenFramebuffers(1, &fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, name, 0);
-    Image image = Renderer::current().ReadFramebuffer(0, 0, w, h);
+    Image image = Graphics::current().ReadFramebuffer(0, 0, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &fbo);
     return image;

@@ -16,7 +16,7 @@ enum class TextureWrap { Clamp, Repeat };
 /// coordinates have v = 0 at the bottom row of the picture.
 ///
 /// Textures are shared (`std::shared_ptr`) by the atlases, sprites and materials that use them.
-/// They need a `Renderer`; one that outlives it only forgets its GPU name.
+/// They need a `Graphics`; one that outlives it only forgets its GPU name.
 class Texture {
 public:
     /// Uploads a picture with straight alpha (as read from a file); it is premultiplied on the way.

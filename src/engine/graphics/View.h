@@ -7,7 +7,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
-#include "engine/graphics/Color.h"
+#include "engine/graphics/ColorBytes.h"
 #include "engine/graphics/Rect.h"
 
 namespace engine::gfx {
@@ -42,7 +42,7 @@ struct View {
     /// Draws into this texture rather than the screen.
     std::shared_ptr<RenderTexture> target;
     /// The target's size in pixels: the screen's (the letterboxed design area), or the texture's.
-    /// The renderer keeps it up to date; set it yourself to convert points without a renderer.
+    /// `Graphics::Render` keeps it up to date; set it yourself to convert points without drawing.
     glm::ivec2 targetSize{0, 0};
 
     bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer) & 1u; }

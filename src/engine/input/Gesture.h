@@ -1,13 +1,15 @@
 #pragma once
 
-#include <cstdint>
-
 #include <glm/vec2.hpp>
+
+#include "engine/core/Object.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
-/// What the pick function found under a touch. Empty when nothing was hit.
-using PickedObject = std::uintptr_t;
+/// What the pick function found under a touch: a widget or a body's object. Empty when nothing was hit,
+/// and empty again once that object is destroyed.
+using PickedObject = Ref<Object>;
 
 /// The kinds of gesture, in the order they can happen to one touch.
 enum class GestureKind {
@@ -38,7 +40,7 @@ struct Gesture {
     float pinchScale = 1;
     bool cancelled = false;  ///< a touch up that came from a cancel
     /// The object under the touch when it went down; every gesture of a touch carries the same one.
-    PickedObject picked = 0;
+    PickedObject picked;
 
     double duration() const { return time - startTime; }
 };

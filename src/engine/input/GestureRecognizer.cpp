@@ -34,6 +34,13 @@ void GestureRecognizer::Tick(double now, std::vector<Gesture>& out) {
         out.push_back(Report(GestureKind::TouchHeld, touch, now));
 }
 
+std::vector<int> GestureRecognizer::activePointers() const {
+    std::vector<int> pointers;
+    for (const Touch& touch : touches)
+        pointers.push_back(touch.pointer);
+    return pointers;
+}
+
 GestureRecognizer::Touch* GestureRecognizer::Find(int pointer) {
     const auto it = std::find_if(touches.begin(), touches.end(), [&](const Touch& t) { return t.pointer == pointer; });
     return it == touches.end() ? nullptr : &*it;

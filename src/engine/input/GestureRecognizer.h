@@ -31,7 +31,7 @@ struct GestureSettings {
 /// the distance at which they first are.
 class GestureRecognizer {
 public:
-    /// Names the object under a screen position, or 0 for none. Asked once for every touch that goes down.
+    /// Names the object under a screen position, or none. Asked once for every touch that goes down.
     using PickFunction = std::function<PickedObject(glm::vec2)>;
 
     GestureSettings settings;
@@ -45,6 +45,8 @@ public:
 
     /// Touches (fingers and the held mouse button) that are down.
     int touchCount() const { return static_cast<int>(touches.size()); }
+    /// Their pointer ids, in the order they went down.
+    std::vector<int> activePointers() const;
 
 private:
     struct Touch {
@@ -52,7 +54,7 @@ private:
         glm::vec2 start{0, 0};
         glm::vec2 position{0, 0};
         double startTime = 0;
-        PickedObject picked = 0;
+        PickedObject picked;
         bool moved = false;  // went beyond the tap distance
         bool dragging = false;
         bool longPressed = false;

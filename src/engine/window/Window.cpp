@@ -102,6 +102,8 @@ Window::~Window() {
     SDL_GL_DeleteContext(native->context);
     SDL_DestroyWindow(native->window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    if (SDL_WasInit(SDL_INIT_EVERYTHING) == 0)
+        SDL_Quit();  // also lets go of the system bus connection that video opened
 }
 
 glm::ivec2 Window::size() const {

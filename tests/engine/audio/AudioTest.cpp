@@ -6,9 +6,19 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackend.h"
+#include "engine/content/ContentError.h"
+#include "engine/content/Resources.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/core/Time.h"
 
 namespace engine {
 namespace {
+
+SoundIndex Index(std::vector<SoundCategory> categories) {
+    SoundIndex index;
+    index.categories = std::move(categories);
+    return index;
+}
 
 // Two categories: short effects (a quarter second each) and a music track.
 class AudioTest : public ::testing::Test {
@@ -19,10 +29,9 @@ protected:
         auto owned = std::make_unique<SilentAudioBackend>();
         backend = owned.get();
         audio = std::make_unique<Audio>(std::move(owned));
-        SoundIndex index;
-        index.categories.push_back({"SFX", 0.8f, {{"pop", "quarter.wav", 0.5f}, {"tick", "quarter.wav"}}});
-        index.categories.push_back({"BGM", 0.5f, {{"calm", "song.wav"}, {"busy", "song.wav", 0.8f}}});
-        audio->Load(index, folder.path());
+        audio->Load(Index({{"SFX", 0.8f, {{"pop", "quarter.wav", 0.5f}, {"tick", "quarter.wav"}}},
+                           {"BGM", 0.5f, {{"calm", "song.wav"}, {"busy", "song.wav", 0.8f}}}}),
+                    folder.path());
     }
 
     // The voices that play, oldest first.
@@ -223,24 +232,65 @@ TEST_F(AudioTest, LoadRejectsBadIndexesWholly) {
         const char* message;
     };
     const std::vector<Case> cases = {
-        {"category twice", {{{"SFX", 1, {}, "a.yaml:3"}}}, "a.yaml:3: sound category 'SFX'"},
-        {"item twice",
-         {{{"UI", 1, {{"fresh", "quarter.wav"}, {"pop", "quarter.wav", 1, "a.yaml:9"}}}}},
-         "a.yaml:9: sound 'pop'"},
-        {"loud item", {{{"UI", 1, {{"loud", "quarter.wav", 1.5f, "a.yaml:4"}}}}}, "a.yaml:4: volume of sound"},
-        {"loud category", {{{"UI", -0.5f, {}, "a.yaml:2"}}}, "a.yaml:2: volume of sound category"},
-        {"missing file", {{{"UI", 1, {{"gone", "gone.ogg", 1, "a.yaml:5"}}}}}, "a.yaml:5: sound file 'gone.ogg'"},
+        {"category twice", Index({{"SFX", 1, {}, "a.yaml"}}), "a.yaml: sound category 'SFX'"},
+        {"item twice", Index({{"UI", 1, {{"fresh", "quarter.wav"}, {"pop", "quarter.wav", 1, "a.yaml"}}}}),
+         "a.yaml: sound 'pop'"},
+        {"loud item", Index({{"UI", 1, {{"loud", "quarter.wav", 1.5f, "a.yaml"}}}}), "a.yaml: volume of sound"},
+        {"loud category", Index({{"UI", -0.5f, {}, "a.yaml"}}), "a.yaml: volume of sound category"},
+        {"missing file", Index({{"UI", 1, {{"gone", "gone.ogg", 1, "a.yaml"}}}}), "a.yaml: sound file 'gone.ogg'"},
     };
     for (const Case& each : cases) {
         try {
             audio->Load(each.index, folder.path());
             ADD_FAILURE() << each.what << " was accepted";
-        } catch (const std::runtime_error& error) {
+        } catch (const ContentError& error) {
             EXPECT_NE(std::string(error.what()).find(each.message), std::string::npos) << error.what();
         }
         EXPECT_EQ(audio->CategoryNames().size(), 2u) << each.what;
         EXPECT_FALSE(audio->HasItem("fresh")) << each.what;
     }
+}
+
+TEST(ShippedSoundsTest, TheIndexNamesPlayableFilesAndChecksSoundNames) {
+    Resources::SetRoot(GORPY_CONTENT_DIR);
+    auto owned = std::make_unique<SilentAudioBackend>();
+    SilentAudioBackend& backend = *owned;
+    Audio audio(std::move(owned));
+    EXPECT_THROW(audio.LoadIndex("NoSuchIndex"), ContentError);
+    audio.LoadIndex();
+    EXPECT_EQ(audio.CategoryNames(), (std::vector<std::string>{"SFX", "UI", "BGM"}));
+    EXPECT_TRUE(audio.HasItem("SFX", "SFX_VX_gorpy_shoot"));
+    for (const std::string& category : audio.CategoryNames()) {
+        for (const std::string& item : audio.CategoryItems(category))
+            audio.Play(item);
+    }
+    // Every voice lasts as long as its file: each length was read.
+    ASSERT_GT(backend.voices().size(), 10u);
+    for (const auto& [id, voice] : backend.voices())
+        EXPECT_GT(voice.remaining, 0.01) << backend.path(voice.sound);
+
+    EXPECT_TRUE(Resources::AssetExists("sound", "UI_click"));
+    EXPECT_FALSE(Resources::AssetExists("sound", "UI_clack"));
+}
+
+class AudioFramesTest : public EngineTest {};
+
+TEST_F(AudioFramesTest, FadesRunOnTheFramesRealTime) {
+    test::TempFolder folder;
+    test::WriteWav(folder.path() / "song.wav", 80000);
+    auto owned = std::make_unique<SilentAudioBackend>();
+    SilentAudioBackend& backend = *owned;
+    Audio audio(std::move(owned));
+    audio.Load(Index({{"BGM", 1, {{"song", "song.wav"}}}}), folder.path());
+    audio.Attach(engine);
+    EXPECT_EQ(&Audio::Get(), &audio);
+
+    Time::setTimeScale(0);  // a stopped game still fades its music
+    audio.PlayMusic("song", 1);
+    Frames(30);
+    EXPECT_NEAR(backend.voices().begin()->second.volume, 0.5f, 1e-3);
+    Frames(30);
+    EXPECT_NEAR(backend.voices().begin()->second.volume, 1.0f, 1e-6);
 }
 
 }  // namespace

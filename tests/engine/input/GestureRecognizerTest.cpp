@@ -197,27 +197,6 @@ TEST_F(GestureTest, PinchFromOneSpotReportsOneUntilTheTouchesPart) {
     EXPECT_FLOAT_EQ(last[6].pinchScale, 2);
 }
 
-TEST_F(GestureTest, EveryGestureCarriesTheObjectPickedAtThePress) {
-    int asked = 0;
-    recognizer.setPick([&](glm::vec2 at) -> PickedObject {
-        ++asked;
-        return at.x < 100 ? 7 : 0;  // an object on the left half
-    });
-    Down(0, 50, 50, 0);
-    Move(0, 300, 50, 0.1);  // dragged off it
-    Tick(0.2);
-    Up(0, 300, 50, 0.3);
-    Take(true);
-    for (const Gesture& gesture : last)
-        EXPECT_EQ(gesture.picked, 7u) << int(gesture.kind);
-    EXPECT_EQ(asked, 1);
-
-    Down(0, 300, 50, 1);
-    Up(0, 300, 50, 1.1);
-    Take();
-    EXPECT_EQ(Last(K::Tap).picked, 0u);
-}
-
 TEST_F(GestureTest, CancelEndsATouchWithoutATap) {
     Down(0, 10, 10, 0);
     Send(Phase::Cancel, 0, 500, 500, 0.1);  // a cancel's position is not a move

@@ -1,0 +1,40 @@
+#include "engine/graphics/DrawStep.h"
+
+#include "engine/core/Object.h"
+#include "engine/graphics/Camera.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/Renderer.h"
+#include "engine/graphics/Screen.h"
+#include "engine/window/Window.h"
+
+namespace engine {
+
+DrawStep::DrawStep(Window& window, gfx::Graphics& graphics) : window(window), graphics(graphics) {
+    cameras.reserve(16);
+}
+
+void DrawStep::Draw() {
+    drew = false;
+    if (window.minimized())
+        return;
+    PixelRect screen = window.screenRect();
+    Screen::SetSize(screen.width, screen.height);
+    graphics.BeginFrame(window.drawableSize(), screen);
+    Camera::CollectCameras(cameras);
+    gfx::Batcher& batcher = graphics.batcher();
+    for (Camera* camera : cameras) {
+        gfx::View view = camera->view();
+        for (Renderer* renderer : Renderer::all())
+            if (view.Sees(renderer->object().layer()))
+                renderer->Submit(batcher, view);
+        graphics.Render(view);
+    }
+    drew = true;
+}
+
+void DrawStep::Present() {
+    if (drew)
+        window.Present();
+}
+
+}  // namespace engine

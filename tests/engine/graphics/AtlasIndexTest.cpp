@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/AtlasIndex.h"
+#include "engine/graphics/Image.h"
+
+namespace engine::gfx {
+namespace {
+
+TEST(AtlasIndex, ReadsSettingsAndOneSpriteALine) {
+    AtlasIndex index = AtlasIndex::Parse(
+        "# made by hand\n"
+        "texture: ui.png\n"
+        "size: [256, 128]\n"
+        "pixelsPerUnit: 64\n"
+        "\n"
+        "sprites:\n"
+        "  panel: {rect: [0, 0, 64, 64], border: [24, 20, 24, 28]}   # sliced\n"
+        "  dot: {rect: [70, 2, 8, 8], pivot: [0.5, 0]}\n",
+        "ui.yaml");
+    EXPECT_EQ(index.settings.at("texture"), "ui.png");
+    EXPECT_EQ(index.Numbers("size", 2), (std::vector<float>{256, 128}));
+    EXPECT_EQ(index.Number("pixelsPerUnit", 100), 64);
+    EXPECT_EQ(index.Number("scale", 1), 1);
+    ASSERT_EQ(index.sprites.size(), 2u);
+    EXPECT_EQ(index.Find("panel")->Get("border", 4), (std::vector<float>{24, 20, 24, 28}));
+    EXPECT_EQ(index.Find("dot")->Get("pivot", 2), (std::vector<float>{0.5f, 0}));
+    EXPECT_EQ(index.Find("dot")->Get("border", 4, {0, 0, 0, 0}), (std::vector<float>{0, 0, 0, 0}));
+    EXPECT_EQ(index.Find("none"), nullptr);
+}
+
+TEST(AtlasIndex, NamesTheLineOfWhatItCannotRead) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"texture: a.png\nsprites:\n  a: rect: [1, 2]\n", "x.yaml:3:"},
+        {"sprites:\n  a: {rect: [1, two, 3, 4]}\n", "x.yaml:2: 'two' is not a number"},
+        {"sprites:\n  a: {rect: [1, 2, 3, 4]}\n  a: {rect: [5, 6, 7, 8]}\n", "x.yaml:3: sprite 'a' is listed twice"},
+        {"  a: {rect: [1, 2, 3, 4]}\n", "x.yaml:1: indented line outside sprites:"},
+        {"texture\n", "x.yaml:1: expected 'key: value'"},
+    };
+    for (const Case& c : cases) {
+        try {
+            AtlasIndex::Parse(c.text, "x.yaml");
+            ADD_FAILURE() << "accepted: " << c.text;
+        } catch (const GraphicsError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(AtlasIndex, AListOfTheWrongLengthIsAnError) {
+    AtlasIndex index = AtlasIndex::Parse("sprites:\n  a: {border: [1, 2, 3]}\n", "x.yaml");
+    EXPECT_THROW(index.Find("a")->Get("border", 4), GraphicsError);
+}
+
+}  // namespace
+}  // namespace engine::gfx

@@ -1,0 +1,200 @@
+// bake-atlas: renders the SVG pictures of one art folder with rsvg-convert and packs them into
+// one PNG atlas with its index, as the drawing layer reads them.
+//
+//   bake-atlas --name ui --out OUT/atlases [--rsvg rsvg-convert] [--sidecar art/ui/atlas.yaml] art/ui/*.svg
+//
+// The sidecar is optional and has the index's shape:
+//   scale: 1              # pixels per SVG pixel
+//   pixelsPerUnit: 100
+//   padding: 2            # transparent pixels around each sprite
+//   sprites:
+//     panel: {border: [24, 24, 24, 24], pivot: [0.5, 0.5]}   # border in SVG pixels
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "engine/graphics/AtlasIndex.h"
+#include "engine/graphics/Image.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::gfx::AtlasIndex;
+using engine::gfx::Image;
+
+struct Picture {
+    std::string name;
+    Image image;
+    int x = 0;
+    int y = 0;
+};
+
+int Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0)
+        return -1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Shelf packing into the narrowest power-of-two square-ish page that holds everything.
+bool Pack(std::vector<Picture*>& order, int width, int height, int padding) {
+    int x = 0, y = 0, shelf = 0;
+    for (Picture* p : order) {
+        int w = p->image.width() + 2 * padding;
+        int h = p->image.height() + 2 * padding;
+        if (w > width)
+            return false;
+        if (x + w > width) {
+            y += shelf;
+            x = 0;
+            shelf = 0;
+        }
+        if (y + h > height)
+            return false;
+        p->x = x + padding;
+        p->y = y + padding;
+        x += w;
+        shelf = std::max(shelf, h);
+    }
+    return true;
+}
+
+std::string Number(float v) {
+    std::ostringstream s;
+    s << v;
+    return s.str();
+}
+
+int Bake(int argc, char** argv) {
+    std::string name, out, rsvg = "rsvg-convert", sidecarPath;
+    std::vector<fs::path> sources;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw std::runtime_error(a + " needs a value");
+            return argv[++i];
+        };
+        if (a == "--name")
+            name = value();
+        else if (a == "--out")
+            out = value();
+        else if (a == "--rsvg")
+            rsvg = value();
+        else if (a == "--sidecar")
+            sidecarPath = value();
+        else
+            sources.emplace_back(a);
+    }
+    if (name.empty() || out.empty() || sources.empty())
+        throw std::runtime_error("usage: bake-atlas --name NAME --out DIR [--rsvg PATH] [--sidecar FILE] SVG...");
+
+    AtlasIndex sidecar;
+    if (!sidecarPath.empty() && fs::exists(sidecarPath))
+        sidecar = AtlasIndex::Read(sidecarPath);
+    float scale = sidecar.Number("scale", 1);
+    float ppu = sidecar.Number("pixelsPerUnit", 100);
+    int padding = static_cast<int>(sidecar.Number("padding", 2));
+
+    fs::create_directories(out);
+    fs::path scratch = fs::path(out) / (name + ".parts");
+    fs::create_directories(scratch);
+
+    std::sort(sources.begin(), sources.end());
+    std::vector<Picture> pictures;
+    for (const fs::path& svg : sources) {
+        fs::path png = scratch / (svg.stem().string() + ".png");
+        std::vector<std::string> args = {rsvg,        "--zoom=" + Number(scale), "--format=png", "-o", png.string(),
+                                         svg.string()};
+        if (Run(args) != 0)
+            throw std::runtime_error("rsvg-convert could not render " + svg.string());
+        pictures.push_back({svg.stem().string(), Image::Load(png), 0, 0});
+    }
+    for (const auto& entry : sidecar.sprites) {
+        bool known =
+            std::any_of(pictures.begin(), pictures.end(), [&](const Picture& p) { return p.name == entry.name; });
+        if (!known)
+            throw std::runtime_error(sidecarPath + ":" + std::to_string(entry.line) + ": no picture " + entry.name +
+                                     ".svg for sprite '" + entry.name + "'");
+    }
+
+    std::vector<Picture*> order;
+    for (Picture& p : pictures)
+        order.push_back(&p);
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Picture* a, const Picture* b) { return a->image.height() > b->image.height(); });
+    int width = 64, height = 64;
+    while (!Pack(order, width, height, padding)) {
+        if (width <= height)
+            width *= 2;
+        else
+            height *= 2;
+        if (width > 8192)
+            throw std::runtime_error("the pictures of " + name + " do not fit an 8192-pixel atlas");
+    }
+
+    Image atlas(width, height);
+    for (const Picture& p : pictures)
+        atlas.Paste(p.image, p.x, p.y);
+    fs::path pngPath = fs::path(out) / (name + ".png");
+    atlas.SavePng(pngPath);
+
+    std::ostringstream index;
+    index << "# Baked by bake-atlas; rect is x, y from the top, width, height in pixels;\n"
+          << "# border is left, bottom, right, top in pixels; pivot is from the bottom-left.\n";
+    index << "texture: " << name << ".png\n";
+    index << "size: [" << width << ", " << height << "]\n";
+    index << "pixelsPerUnit: " << Number(ppu) << "\n";
+    index << "sprites:\n";
+    for (const Picture& p : pictures) {
+        index << "  " << p.name << ": {rect: [" << p.x << ", " << p.y << ", " << p.image.width() << ", "
+              << p.image.height() << "]";
+        if (const AtlasIndex::Entry* e = sidecar.Find(p.name)) {
+            std::vector<float> b = e->Get("border", 4);
+            if (!b.empty())
+                index << ", border: [" << Number(std::round(b[0] * scale)) << ", " << Number(std::round(b[1] * scale))
+                      << ", " << Number(std::round(b[2] * scale)) << ", " << Number(std::round(b[3] * scale)) << "]";
+            std::vector<float> pivot = e->Get("pivot", 2);
+            if (!pivot.empty())
+                index << ", pivot: [" << Number(pivot[0]) << ", " << Number(pivot[1]) << "]";
+        }
+        index << "}\n";
+    }
+    // Checked by reading it back the way the game will.
+    AtlasIndex::Parse(index.str(), name + ".yaml");
+    std::ofstream file(fs::path(out) / (name + ".yaml"), std::ios::binary);
+    file << index.str();
+    if (!file)
+        throw std::runtime_error("cannot write the index of " + name);
+    fs::remove_all(scratch);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return Bake(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "bake-atlas: " << e.what() << "\n";
+        return 1;
+    }
+}
