@@ -1,6 +1,7 @@
 #include "ui/localization/LocalizationComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "ui/localization/LanguageSelector.h"
 #include "ui/localization/UILocalize2.h"
 
 namespace Tavik {

@@ -1,0 +1,171 @@
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/content/Resources.h"
+#include "engine/core/EngineFixture.h"
+#include "engine/core/Object.h"
+#include "platform/LogCapture.h"
+#include "storage/device/EngineUtil.h"
+#include "ui/localization/FakeTable.h"
+#include "ui/localization/LanguageSelector.h"
+#include "ui/localization/LanguageSettings.h"
+
+namespace {
+
+using Tavik::LanguageSelector;
+using Tavik::LanguageSettings;
+using Tavik::testing::FakeTable;
+
+class LanguageSettingsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        LanguageSettings::SetPreferences({[this](std::string_view key, std::string_view defaultValue) {
+                                              auto [it, added] = prefs.try_emplace(std::string(key), defaultValue);
+                                              return it->second;
+                                          },
+                                          [this](std::string_view key, std::string_view value) {
+                                              prefs[std::string(key)] = std::string(value);
+                                              ++writes;
+                                          }});
+        LanguageSettings::SetFontReplacer([this](std::string_view reference, std::string_view font) {
+            fonts[std::string(reference)] = std::string(font);
+            ++replacements;
+        });
+    }
+
+    void DeviceLanguage(const char* locale) {
+        setenv("LC_ALL", locale, 1);
+        Tavik::EngineUtil::GetLanguageCode(true);
+    }
+
+    std::map<std::string, std::string> Fonts(const char* header, const char* normal, const char* number) {
+        return {{"HeaderFont", header}, {"NormalFont", normal}, {"NumberFont", number}};
+    }
+
+    static LanguageSettings& Load() {
+        // The fonts and rows of these tests sit beside them.
+        engine::Resources::SetRoot(std::filesystem::path(GORPY_TEST_DATA) / "../ui/localization/content");
+        return LanguageSettings::Instance();
+    }
+
+    LanguageSettings& settings = Load();
+    FakeTable& table = FakeTable::Install();
+    std::map<std::string, std::string> prefs;
+    std::map<std::string, std::string> fonts;
+    int writes = 0;
+    int replacements = 0;
+};
+
+TEST_F(LanguageSettingsTest, RowsComeFromContentInOrder) {
+    EXPECT_EQ(settings.GetLanguageCodes(), (std::vector<std::string>{"en", "ko", "ja"}));
+    ASSERT_NE(settings["ko"], nullptr);
+    EXPECT_EQ(settings["ko"]->fontHeader, "Fonts/Hangul");
+    EXPECT_EQ(settings["KO"], nullptr);
+    EXPECT_EQ(settings[""], nullptr);
+}
+
+TEST_F(LanguageSettingsTest, FirstStartStoresAndAppliesTheDeviceLanguage) {
+    DeviceLanguage("ko_KR.UTF-8");
+    settings.Init();
+    EXPECT_EQ(prefs["_LANGUAGE"], "ko");
+    EXPECT_EQ(fonts, Fonts("Fonts/Hangul", "Fonts/Hangul", "Fonts/Digits"));
+    EXPECT_EQ(table.language(), "ko");
+}
+
+TEST_F(LanguageSettingsTest, ADeviceLanguageWithoutARowIsStoredButTheFirstRowApplies) {
+    DeviceLanguage("fr_FR.UTF-8");
+    table.current = "ko";
+    settings.Init();
+    EXPECT_EQ(settings.GetLanguageCode(), "fr");
+    EXPECT_EQ(fonts, Fonts("Fonts/Latin", "Fonts/Latin", "Fonts/Digits"));
+    EXPECT_EQ(table.language(), "en");
+}
+
+TEST_F(LanguageSettingsTest, AStoredLanguageIsAppliedWithoutStoringIt) {
+    DeviceLanguage("ko_KR.UTF-8");
+    prefs["_LANGUAGE"] = "en";
+    table.current = "ko";
+    settings.Init();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(table.language(), "en");
+    EXPECT_EQ(fonts["HeaderFont"], "Fonts/Latin");
+}
+
+TEST_F(LanguageSettingsTest, AnEmptyDeviceLanguageChangesNothing) {
+    DeviceLanguage("C");
+    settings.Init();
+    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(replacements, 0);
+    EXPECT_EQ(table.switches, 0);
+}
+
+TEST_F(LanguageSettingsTest, SettingTheCurrentLanguageAgainDoesNothing) {
+    settings.SetLanguageCode("ko");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(table.switches, 1);
+    settings.SetLanguageCode("ko");
+    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(replacements, 3);
+    EXPECT_EQ(table.switches, 1);
+}
+
+TEST_F(LanguageSettingsTest, ARowWithoutAColumnSwitchesTheTableToItsFirstLanguage) {
+    table.current = "ko";
+    settings.SetLanguageCode("ja");
+    EXPECT_EQ(fonts, Fonts("Fonts/Kana", "Fonts/Kana", "Fonts/Digits"));
+    EXPECT_EQ(table.language(), "en");
+}
+
+TEST_F(LanguageSettingsTest, NoRowsOrAMissingFontLeaveLanguageAndFonts) {
+    settings.SetLanguageCode("ko");
+    LogCapture log;
+
+    settings.settings[2].fontNumber = "Fonts/Missing";
+    settings.SetLanguageCode("ja");
+    EXPECT_EQ(settings.GetLanguageCode(), "ja");
+    EXPECT_EQ(fonts, Fonts("Fonts/Hangul", "Fonts/Hangul", "Fonts/Digits"));
+    EXPECT_EQ(table.language(), "ko");
+
+    settings.settings.clear();
+    settings.SetLanguageCode("en");
+    EXPECT_EQ(table.language(), "ko");
+    EXPECT_EQ(replacements, 3);
+    EXPECT_EQ(log.At(engine::LogLevel::Error).size(), 2u);
+}
+
+TEST_F(LanguageSettingsTest, WithoutAStoreTheChoiceIsKeptForTheProcess) {
+    LanguageSettings::SetPreferences({});
+    EXPECT_EQ(settings.GetLanguageCode(), "");
+    settings.SetLanguageCode("ko");
+    EXPECT_EQ(settings.GetLanguageCode(), "ko");
+    settings.SetLanguageCode("ko");
+    EXPECT_EQ(table.switches, 1);
+}
+
+class LanguageSelectorTest : public EngineTest {};
+
+TEST_F(LanguageSelectorTest, EachClickHandsOverTheLanguage) {
+    engine::Callback<> click;
+    LanguageSelector::SetClickBinder([&](engine::Object& button, engine::Callback<> onClick) {
+        EXPECT_EQ(button.name(), "button");
+        click = std::move(onClick);
+    });
+    engine::Object& button = scene().CreateObject("button");
+    auto& selector = scene().CreateObject("selector").AddComponent<LanguageSelector>([&](LanguageSelector& s) {
+        s.btn = &button;
+        s.language = "ko";
+    });
+    std::vector<std::string> chosen;
+    selector.Init([&](const std::string& code) { chosen.push_back(code); });
+    click();
+    click();
+    EXPECT_EQ(chosen, (std::vector<std::string>{"ko", "ko"}));
+    EXPECT_EQ(selector.GetLanguage(), "ko");
+}
+
+}  // namespace
