@@ -9,6 +9,7 @@
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/window/FramePacer.h"
@@ -17,6 +18,21 @@
 #include "platform/Prefs.h"
 
 namespace app {
+
+namespace {
+/// The layer names authored with the content.
+struct LayerNames : engine::Settings {
+    std::vector<std::string> names;
+    void Describe(engine::Fields& f) override { f("names", names); }
+};
+
+void LoadLayerNames() {
+    LayerNames layers;
+    engine::Resources::ReadSettings("Layers", layers);
+    for (std::size_t i = 0; i < layers.names.size() && i < engine::Layers::count; ++i)
+        engine::Layers::SetName(static_cast<int>(i), layers.names[i]);
+}
+}  // namespace
 
 void RegisterComponents() {
     [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
@@ -76,6 +92,7 @@ int Run(const Options& options) {
     RegisterComponents();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
+        LoadLayerNames();
         audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
         if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
             engine.LoadSceneNow(firstScene);
