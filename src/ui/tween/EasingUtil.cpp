@@ -256,6 +256,8 @@ float SpringLerp(float strength, float deltaTime) {
     if (!(steps > 0))
         return 0;
     const float k = std::clamp(strength * 0.001f, 0.0f, 1.0f);
+    if (!(k > 0))  // no pull, or a strength that is not a number
+        return 0;
     // One step per simulated millisecond. Once r stops changing the remaining steps cannot change
     // it, so a very long frame ends early with the same result.
     const auto n = static_cast<int64_t>(std::min(steps, 1e15f));

@@ -81,7 +81,8 @@ glm::vec3 Bezier3(const glm::vec3& p1, const glm::vec3& p2, const glm::vec3& c1,
 
 /// The share, 0..1, of the remaining distance that a spring of `strength` covers in `deltaTime`
 /// seconds. It steps once per simulated millisecond, so the approach is the same at any frame rate;
-/// a long frame is not capped. 0 when deltaTime is under half a millisecond.
+/// a long frame is not capped. 0 when deltaTime is under half a millisecond or the strength is not
+/// positive.
 float SpringLerp(float strength, float deltaTime);
 /// `from` moved toward `to` by the spring factor (rotations spherically, along the short way).
 float SpringLerp(float from, float to, float strength, float deltaTime);

@@ -156,6 +156,7 @@ TEST(EasingUtil, SpringFactorStepsEachMillisecond) {
     // The factor is clamped to one step covering everything.
     EXPECT_EQ(E::SpringLerp(5000, 0.001f), 1);
     EXPECT_EQ(E::SpringLerp(-5, 1), 0);
+    EXPECT_EQ(E::SpringLerp(NAN, 3600), 0);
     // A frame of an hour is not capped, and still answers at once.
     EXPECT_NEAR(E::SpringLerp(10, 3600), 1, 1e-5f);
 }
