@@ -12,10 +12,12 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "storage/StorageComponents.h"
 
 namespace app {
 
@@ -35,7 +37,9 @@ void LoadLayerNames() {
 }  // namespace
 
 void RegisterComponents() {
-    [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::RegisterPhysicsComponents(types);
+    Tavik::RegisterStorageComponents(types);
 }
 
 namespace {
