@@ -1,43 +1,21 @@
 #include "ui/localization/LanguageSettings.h"
 
 #include <algorithm>
-#include <map>
 #include <utility>
 
 #include "engine/content/Resources.h"
 #include "engine/core/Log.h"
 #include "storage/device/EngineUtil.h"
+#include "storage/prefs/EncryptedPrefStore.h"
 #include "ui/localization/LocalizationTable.h"
 
 namespace Tavik {
 
 namespace {
 
-struct Hooks {
-    LanguageSettings::Preferences preferences;
-    LanguageSettings::FontReplacer replaceFont;
-    std::map<std::string, std::string, std::less<>> kept;  // stands in for the store until it is connected
-};
-
-Hooks& hooks() {
-    static Hooks h;
-    return h;
-}
-
-std::string ReadPreference(std::string_view key) {
-    Hooks& h = hooks();
-    if (h.preferences.getString)
-        return h.preferences.getString(key, "");
-    const auto found = h.kept.find(key);
-    return found == h.kept.end() ? std::string() : found->second;
-}
-
-void WritePreference(std::string_view key, std::string_view value) {
-    Hooks& h = hooks();
-    if (h.preferences.setString)
-        h.preferences.setString(key, value);
-    else
-        h.kept[std::string(key)] = std::string(value);
+LanguageSettings::FontReplacer& ReplacerSlot() {
+    static LanguageSettings::FontReplacer replace;
+    return replace;
 }
 
 }  // namespace
@@ -63,13 +41,13 @@ void LanguageSettings::Init() {
 }
 
 std::string LanguageSettings::GetLanguageCode() {
-    return ReadPreference(PF_KEY_LANGUAGE);
+    return EncryptedPrefStore::GetString(PF_KEY_LANGUAGE, "");
 }
 
 void LanguageSettings::SetLanguageCode(std::string_view language) {
     if (GetLanguageCode() == language)
         return;
-    WritePreference(PF_KEY_LANGUAGE, language);
+    EncryptedPrefStore::SetString(PF_KEY_LANGUAGE, language);
     Apply(language);
 }
 
@@ -104,7 +82,7 @@ void LanguageSettings::Apply(std::string_view language) {
             return;
         }
     }
-    if (const FontReplacer& replace = hooks().replaceFont) {
+    if (const FontReplacer& replace = ReplacerSlot()) {
         replace(fontHeader, row->fontHeader);
         replace(fontNormal, row->fontNormal);
         replace(fontNumber, row->fontNumber);
@@ -119,12 +97,8 @@ void LanguageSettings::Apply(std::string_view language) {
         table->setLanguage(columns.front());
 }
 
-void LanguageSettings::SetPreferences(Preferences preferences) {
-    hooks().preferences = std::move(preferences);
-}
-
 void LanguageSettings::SetFontReplacer(FontReplacer replacer) {
-    hooks().replaceFont = std::move(replacer);
+    ReplacerSlot() = std::move(replacer);
 }
 
 }  // namespace Tavik

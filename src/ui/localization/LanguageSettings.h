@@ -29,16 +29,9 @@ struct LanguageSetting {
 /// must name font templates among the resources.
 class LanguageSettings : public engine::Settings {
 public:
-    /// Where the choice is stored, beside its hash entry.
+    /// Where the choice is kept in the hashed preference store.
     static constexpr std::string_view PF_KEY_LANGUAGE = "_LANGUAGE";
 
-    /// The preference store's text values: a read that stores and returns the default for a
-    /// missing key (and gives the default for a value that fails its hash check), and a write
-    /// that stores the value with its hash entry.
-    struct Preferences {
-        std::function<std::string(std::string_view key, std::string_view defaultValue)> getString;
-        std::function<void(std::string_view key, std::string_view value)> setString;
-    };
     /// Makes a reference font of the widget toolkit forward to the font of a font template.
     using FontReplacer = std::function<void(std::string_view referenceFont, std::string_view fontTemplate)>;
 
@@ -59,7 +52,8 @@ public:
     /// failed its check) the device's language is stored and applied instead; an empty device
     /// language leaves everything as it is.
     void Init();
-    /// The stored code, or the empty text.
+    /// The stored code, or the empty text (also for a stored value that fails its check). A missing
+    /// entry is stored empty by this read.
     std::string GetLanguageCode();
     /// Stores and applies `language`; the code already stored changes nothing and is not applied
     /// again.
@@ -69,8 +63,6 @@ public:
     /// The first row whose code is exactly `language`, or nullptr.
     const LanguageSetting* operator[](std::string_view language) const;
 
-    /// The program connects the preference store; until then the choice is kept for the process.
-    static void SetPreferences(Preferences preferences);
     /// The program connects the widget toolkit's fonts; until then no font is swapped.
     static void SetFontReplacer(FontReplacer replacer);
 

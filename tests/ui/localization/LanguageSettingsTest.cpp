@@ -10,7 +10,9 @@
 #include "engine/core/EngineFixture.h"
 #include "engine/core/Object.h"
 #include "platform/LogCapture.h"
+#include "storage/StorageFixture.h"
 #include "storage/device/EngineUtil.h"
+#include "storage/prefs/EncryptedPrefStore.h"
 #include "ui/localization/FakeTable.h"
 #include "ui/localization/LanguageSelector.h"
 #include "ui/localization/LanguageSettings.h"
@@ -21,17 +23,9 @@ using Tavik::LanguageSelector;
 using Tavik::LanguageSettings;
 using Tavik::testing::FakeTable;
 
-class LanguageSettingsTest : public ::testing::Test {
+class LanguageSettingsTest : public StorageTest {
 protected:
     void SetUp() override {
-        LanguageSettings::SetPreferences({[this](std::string_view key, std::string_view defaultValue) {
-                                              auto [it, added] = prefs.try_emplace(std::string(key), defaultValue);
-                                              return it->second;
-                                          },
-                                          [this](std::string_view key, std::string_view value) {
-                                              prefs[std::string(key)] = std::string(value);
-                                              ++writes;
-                                          }});
         LanguageSettings::SetFontReplacer([this](std::string_view reference, std::string_view font) {
             fonts[std::string(reference)] = std::string(font);
             ++replacements;
@@ -42,6 +36,8 @@ protected:
         setenv("LC_ALL", locale, 1);
         Tavik::EngineUtil::GetLanguageCode(true);
     }
+
+    static std::string Stored() { return Tavik::EncryptedPrefStore::GetString("_LANGUAGE"); }
 
     std::map<std::string, std::string> Fonts(const char* header, const char* normal, const char* number) {
         return {{"HeaderFont", header}, {"NormalFont", normal}, {"NumberFont", number}};
@@ -55,9 +51,7 @@ protected:
 
     LanguageSettings& settings = Load();
     FakeTable& table = FakeTable::Install();
-    std::map<std::string, std::string> prefs;
     std::map<std::string, std::string> fonts;
-    int writes = 0;
     int replacements = 0;
 };
 
@@ -72,7 +66,7 @@ TEST_F(LanguageSettingsTest, RowsComeFromContentInOrder) {
 TEST_F(LanguageSettingsTest, FirstStartStoresAndAppliesTheDeviceLanguage) {
     DeviceLanguage("ko_KR.UTF-8");
     settings.Init();
-    EXPECT_EQ(prefs["_LANGUAGE"], "ko");
+    EXPECT_EQ(Stored(), "ko");
     EXPECT_EQ(fonts, Fonts("Fonts/Hangul", "Fonts/Hangul", "Fonts/Digits"));
     EXPECT_EQ(table.language(), "ko");
 }
@@ -86,30 +80,37 @@ TEST_F(LanguageSettingsTest, ADeviceLanguageWithoutARowIsStoredButTheFirstRowApp
     EXPECT_EQ(table.language(), "en");
 }
 
-TEST_F(LanguageSettingsTest, AStoredLanguageIsAppliedWithoutStoringIt) {
+TEST_F(LanguageSettingsTest, TheStoredLanguageWinsOverTheDevice) {
     DeviceLanguage("ko_KR.UTF-8");
-    prefs["_LANGUAGE"] = "en";
+    Tavik::EncryptedPrefStore::SetString("_LANGUAGE", "en");
     table.current = "ko";
     settings.Init();
-    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(Stored(), "en");
     EXPECT_EQ(table.language(), "en");
     EXPECT_EQ(fonts["HeaderFont"], "Fonts/Latin");
+}
+
+TEST_F(LanguageSettingsTest, AStoredLanguageThatFailsItsCheckGivesWayToTheDevice) {
+    DeviceLanguage("ko_KR.UTF-8");
+    prefs.SetString("_LANGUAGE", "ja");  // no hash entry beside it
+    settings.Init();
+    EXPECT_EQ(Stored(), "ko");
+    EXPECT_EQ(table.language(), "ko");
 }
 
 TEST_F(LanguageSettingsTest, AnEmptyDeviceLanguageChangesNothing) {
     DeviceLanguage("C");
     settings.Init();
-    EXPECT_EQ(writes, 0);
+    EXPECT_EQ(Stored(), "");
     EXPECT_EQ(replacements, 0);
     EXPECT_EQ(table.switches, 0);
 }
 
 TEST_F(LanguageSettingsTest, SettingTheCurrentLanguageAgainDoesNothing) {
     settings.SetLanguageCode("ko");
-    EXPECT_EQ(writes, 1);
+    EXPECT_EQ(Stored(), "ko");
     EXPECT_EQ(table.switches, 1);
     settings.SetLanguageCode("ko");
-    EXPECT_EQ(writes, 1);
     EXPECT_EQ(replacements, 3);
     EXPECT_EQ(table.switches, 1);
 }
@@ -136,15 +137,6 @@ TEST_F(LanguageSettingsTest, NoRowsOrAMissingFontLeaveLanguageAndFonts) {
     EXPECT_EQ(table.language(), "ko");
     EXPECT_EQ(replacements, 3);
     EXPECT_EQ(log.At(engine::LogLevel::Error).size(), 2u);
-}
-
-TEST_F(LanguageSettingsTest, WithoutAStoreTheChoiceIsKeptForTheProcess) {
-    LanguageSettings::SetPreferences({});
-    EXPECT_EQ(settings.GetLanguageCode(), "");
-    settings.SetLanguageCode("ko");
-    EXPECT_EQ(settings.GetLanguageCode(), "ko");
-    settings.SetLanguageCode("ko");
-    EXPECT_EQ(table.switches, 1);
 }
 
 class LanguageSelectorTest : public EngineTest {};
