@@ -11,10 +11,14 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/DrawStep.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsComponents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
+#include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "storage/StorageComponents.h"
@@ -38,7 +42,9 @@ void LoadLayerNames() {
 
 void RegisterComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
+    Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
 }
 
@@ -85,6 +91,14 @@ int Run(const Options& options) {
     } catch (const engine::WindowError& e) {
         return Fail(e.what());
     }
+    std::optional<engine::gfx::Graphics> graphics;
+    try {
+        graphics.emplace();
+    } catch (const engine::gfx::GraphicsError& e) {
+        return Fail(e.what());
+    }
+    engine::DrawStep drawing(*window, *graphics);
+    engine.AddStage(engine::Stage::Draw, engine::Callback<>([&drawing] { drawing.Draw(); }));
 
     engine::Audio audio(engine::OpenAudioDevice());
     audio.Attach(engine);
@@ -127,7 +141,7 @@ int Run(const Options& options) {
         if (window->minimized())
             continue;  // no work while minimised
         engine.Frame();
-        window->Present();
+        drawing.Present();
         pacer.Wait();
     }
     engine.Quit();
