@@ -6,6 +6,8 @@
 
 #include <glm/common.hpp>
 
+#include "foundation/math/SinLookup.h"
+
 namespace Tavik::EasingUtil {
 
 namespace {
@@ -13,13 +15,12 @@ namespace {
 constexpr float kPi = 3.14159274f;
 constexpr float kTwoPi = 6.28318548f;
 
-// The sine curves and the punch take the framework's cheap sine. Until the table lookup is part of
-// the foundation they use the exact functions, which it approximates to six decimals.
+// The sine curves and the punch use the cheap table sine; the elastic curves need the exact one.
 float CurveSin(float radians) {
-    return std::sin(radians);
+    return SinLookup::SinWithRadian(radians);
 }
 float CurveCos(float radians) {
-    return std::cos(radians);
+    return SinLookup::CosWithRadian(radians);
 }
 
 float Power(float x, int n) {

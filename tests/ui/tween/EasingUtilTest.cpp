@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "foundation/math/SinLookup.h"
 #include "ui/tween/EasingUtil.h"
 
 namespace {
@@ -121,6 +122,12 @@ TEST(EasingUtil, ValuesInsideTheCurve) {
         SCOPED_TRACE(name);
         EXPECT_NEAR(curve(t, b, c, d), expected, 1e-5f);
     }
+}
+
+TEST(EasingUtil, SineCurvesReadTheSineTable) {
+    // The table cuts sin 30° to 0.499999, where the exact function gives 0.5.
+    EXPECT_EQ(E::SineOut(1, 0, 1, 3), Tavik::SinLookup::Sin(30));
+    EXPECT_EQ(E::SineIn(2, 0, 1, 3), 1 - Tavik::SinLookup::Cos(60));
 }
 
 TEST(EasingUtil, ExactEndsAndOutOfRangeTimes) {
