@@ -28,10 +28,6 @@ void LanguageSettings::Describe(engine::Fields& fields) {
     fields("fontHeader", fontHeader)("fontNormal", fontNormal)("fontNumber", fontNumber)("settings", settings);
 }
 
-LanguageSettings& LanguageSettings::Instance() {
-    return engine::Resources::LoadSettings<LanguageSettings>("LanguageSettings");
-}
-
 void LanguageSettings::Init() {
     const std::string stored = GetLanguageCode();
     if (stored.empty())

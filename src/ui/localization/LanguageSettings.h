@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Settings.h"
+#include "foundation/singleton/SingletonSO.h"
 
 namespace Tavik {
 
@@ -25,9 +25,9 @@ struct LanguageSetting {
 /// which swaps the fonts of every label and switches the localization table to its column (so that
 /// every localized widget redraws).
 ///
-/// Loaded as the settings asset "LanguageSettings". The rows are authored with the content and
+/// `instance()` is the settings asset "LanguageSettings". The rows are authored with the content and
 /// must name font templates among the resources.
-class LanguageSettings : public engine::Settings {
+class LanguageSettings : public SingletonSO<LanguageSettings> {
 public:
     /// Where the choice is kept in the hashed preference store.
     static constexpr std::string_view PF_KEY_LANGUAGE = "_LANGUAGE";
@@ -44,9 +44,6 @@ public:
     std::vector<LanguageSetting> settings;
 
     void Describe(engine::Fields& fields) override;
-
-    /// The settings asset of the process.
-    static LanguageSettings& Instance();
 
     /// Applies the stored language once at start-up. With nothing stored (or a stored value that
     /// failed its check) the device's language is stored and applied instead; an empty device

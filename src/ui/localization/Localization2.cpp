@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/content/Resources.h"
 #include "engine/core/Format.h"
 
 namespace Tavik {
@@ -38,10 +37,6 @@ std::vector<std::string_view> Split(std::string_view text, std::string_view sepa
 void Localization2::Describe(engine::Fields& fields) {
     fields("languagePackFilepath", languagePackFilepath)("sheedId", sheedId)("workSheetName", workSheetName)(
         "sheetDownloadFilepath", sheetDownloadFilepath);
-}
-
-Localization2& Localization2::Instance() {
-    return engine::Resources::LoadSettings<Localization2>("Localization2");
 }
 
 std::string Localization2::Get(std::string_view text) {
@@ -86,7 +81,7 @@ std::string Localization2::GetTextSingle(std::string_view text) {
 
 bool Localization2::SetLoadFunction(bool /*force*/) {
     LocalizationTable* table = LocalizationTable::Current();
-    if (!table || Instance().languagePackFilepath.empty())
+    if (!table || instance().languagePackFilepath.empty())
         return false;
     table->setLoader(&Localization2::loadFunction);
     return true;
@@ -100,7 +95,7 @@ void Localization2::ReloadData() {
 
 std::optional<std::vector<std::uint8_t>> Localization2::loadFunction(std::string_view /*name*/) {
     const PackagedFileReader& reader = ReaderSlot();
-    const std::string& path = Instance().languagePackFilepath;
+    const std::string& path = instance().languagePackFilepath;
     if (!reader || path.empty())
         return std::nullopt;
     return reader(path, false);

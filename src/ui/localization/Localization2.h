@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/content/Settings.h"
+#include "foundation/singleton/SingletonSO.h"
 #include "ui/localization/LocalizationTable.h"
 
 namespace Tavik {
@@ -22,8 +22,8 @@ namespace Tavik {
 /// "@score|120|||@best|@you" is the score text with 120 in it, a line feed, and the best text
 /// with the resolved "@you" in it.
 ///
-/// Loaded as the settings asset "Localization2".
-class Localization2 : public engine::Settings {
+/// `instance()` is the settings asset "Localization2".
+class Localization2 : public SingletonSO<Localization2> {
 public:
     /// Reads a data file packaged with the application, through its copy in persistent storage
     /// (`clean` deletes that copy first). None when the file cannot be read.
@@ -38,9 +38,6 @@ public:
     std::string sheetDownloadFilepath = "content/localization/Localization.csv";
 
     void Describe(engine::Fields& fields) override;
-
-    /// The settings asset of the process.
-    static Localization2& Instance();
 
     /// Resolves `text` in the grammar above. A format whose items ask for more arguments than the
     /// text carries, or that holds a lone brace, throws `engine::FormatError`: the fault is in the

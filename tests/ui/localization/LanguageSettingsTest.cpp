@@ -46,7 +46,7 @@ protected:
     static LanguageSettings& Load() {
         // The fonts and rows of these tests sit beside them.
         engine::Resources::SetRoot(std::filesystem::path(GORPY_TEST_DATA) / "../ui/localization/content");
-        return LanguageSettings::Instance();
+        return LanguageSettings::instance();
     }
 
     LanguageSettings& settings = Load();

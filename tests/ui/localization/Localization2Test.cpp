@@ -91,7 +91,7 @@ TEST_F(LanguagePack, WithoutAPackTheTableKeepsItsOwnLoading) {
 
 TEST_F(LanguagePack, APackIsReadThroughItsPersistentCopy) {
     FakeTable& table = FakeTable::Install();
-    Localization2::Instance().languagePackFilepath = "lang/pack.csv";
+    Localization2::instance().languagePackFilepath = "lang/pack.csv";
     EXPECT_TRUE(Localization2::SetLoadFunction());
     ASSERT_TRUE(table.loader);
     EXPECT_EQ(table.loader("Localization"), (std::vector<std::uint8_t>{'k', 'e', 'y'}));
