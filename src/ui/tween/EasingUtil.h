@@ -11,8 +11,8 @@
 /// A duration of 0 is the caller's fault and gives NaN or infinity.
 ///
 /// The OutIn form of each family eases out to the midpoint b + c/2 at half time and eases in from
-/// there. The sine curves and the punch read the 0.01-degree sine table, so they may differ from
-/// the exact curves in the sixth decimal. All functions are pure.
+/// there. The sine curves and the punch read the 0.01-degree sine table, so they may stray from
+/// the exact curves by up to 1e-4 of the change. All functions are pure.
 namespace Tavik::EasingUtil {
 
 /// π/2 in single precision.
