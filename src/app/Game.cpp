@@ -25,6 +25,7 @@
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
 #include "storage/StorageComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -50,6 +51,7 @@ void RegisterComponents() {
     engine::RegisterAnimationComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
+    Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
 }
 
