@@ -13,6 +13,5 @@ float CameraFieldOfViewModifier::SizeFor(int width, int height, float current) c
 
 void CameraFieldOfViewModifier::Created() {
     if (auto* camera = object().GetComponent<engine::Camera>())
-        camera->orthographicSize =
-            SizeFor(engine::Screen::width(), engine::Screen::height(), camera->orthographicSize);
+        camera->orthographicSize = SizeFor(engine::Screen::width(), engine::Screen::height(), camera->orthographicSize);
 }

@@ -33,10 +33,9 @@ void GameEnvironment::Describe(engine::Fields& fields) {
         "hitVelocityDownScale", hitVelocityDownScale)("useHitForce", useHitForce)("hitForceMin", hitForceMin)(
         "hitVelocityMin", hitVelocityMin)("hitForceScale", hitForceScale)("hitVelocityScale", hitVelocityScale)(
         "shootForce", shootForce)("shootForceExponent", shootForceExponent)("connectDelay", connectDelaySeconds)(
-        "shootDelayMax", shootDelayMaxValue)("shootDelayCancel", shootDelayCancelValue)(
-        "explosionBomb", explosionBomb)("explosionDummy", explosionDummy)("shakeDelay", shakeDelay)(
-        "shakeBossHit", shakeBossHit)("shakeBossDie", shakeBossDie)("shakeItemBomb", shakeItemBomb)(
-        "shakeItemMissile", shakeItemMissile);
+        "shootDelayMax", shootDelayMaxValue)("shootDelayCancel", shootDelayCancelValue)("explosionBomb", explosionBomb)(
+        "explosionDummy", explosionDummy)("shakeDelay", shakeDelay)("shakeBossHit", shakeBossHit)(
+        "shakeBossDie", shakeBossDie)("shakeItemBomb", shakeItemBomb)("shakeItemMissile", shakeItemMissile);
 }
 
 void GameEnvironment::Created() {

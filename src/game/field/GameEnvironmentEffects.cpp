@@ -101,8 +101,8 @@ void GameEnvironment::Shake(ShakeEffectType type, int level, bool useDelay) {
         RunShake(type);
         return;
     }
-    delayShake = Tavik::TaskUtil::DelayCall(shakeDelay, engine::Callback<>(this, [this, type] { RunShake(type); }),
-                                            true);
+    delayShake =
+        Tavik::TaskUtil::DelayCall(shakeDelay, engine::Callback<>(this, [this, type] { RunShake(type); }), true);
 }
 
 void GameEnvironment::RunShake(ShakeEffectType type) {

@@ -98,8 +98,8 @@ void GameEnvironment::ApplyEffectorForceMulti(const std::vector<engine::Ref<VUni
         if (dx * dx + dy * dy >= r * r) {
             u->ResetAllVelocity(false);
             u->SetOutside();
-            ApplyEffectorForce(*first, *u, std::pow(u->radius(), effectorForceScaleExponent) * effectorForceScaleOutside,
-                               0);
+            ApplyEffectorForce(*first, *u,
+                               std::pow(u->radius(), effectorForceScaleExponent) * effectorForceScaleOutside, 0);
         } else {
             u->SetInside();
         }

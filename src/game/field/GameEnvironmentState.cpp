@@ -50,7 +50,7 @@ void GameEnvironment::SetSerializedData(std::string_view data, bool restoreForce
         if (at == std::string_view::npos)
             continue;
         const std::string_view type = record.substr(0, at);
-        const char* path = type == ForceAttractor::TYPE_FORCE_ATTRACTOR  ? TemplatePool::TEMPLATE_FORCE_ATTRACTOR
+        const char* path = type == ForceAttractor::TYPE_FORCE_ATTRACTOR ? TemplatePool::TEMPLATE_FORCE_ATTRACTOR
                            : type == ForceRepulsor::TYPE_FORCE_REPULSOR ? TemplatePool::TEMPLATE_FORCE_REPULSOR
                                                                         : nullptr;
         if (!path)

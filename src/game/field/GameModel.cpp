@@ -20,9 +20,8 @@
 
 namespace {
 
-constexpr UnitType allUnitTypes[] = {UnitType::Ball,   UnitType::Coin,      UnitType::Key,
-                                     UnitType::Bomb,   UnitType::Stone,     UnitType::Minion,
-                                     UnitType::ShootBomb, UnitType::ShootMissile};
+constexpr UnitType allUnitTypes[] = {UnitType::Ball,  UnitType::Coin,   UnitType::Key,       UnitType::Bomb,
+                                     UnitType::Stone, UnitType::Minion, UnitType::ShootBomb, UnitType::ShootMissile};
 
 std::map<int, int> ZeroGrades() {
     std::map<int, int> counts;

@@ -9,8 +9,8 @@
 
 void ParticleBurstControl::Describe(engine::Fields& fields) {
     Component::Describe(fields);
-    fields("ps", ps)("vp", vp)("burstAmountMin", burstAmountMin)("burstAmountScale", burstAmountScale)(
-        "burstAmountAdd", burstAmountAdd);
+    fields("ps", ps)("vp", vp)("burstAmountMin", burstAmountMin)("burstAmountScale", burstAmountScale)("burstAmountAdd",
+                                                                                                       burstAmountAdd);
 }
 
 int ParticleBurstControl::BurstSize(int request) const {

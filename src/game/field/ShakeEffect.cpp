@@ -11,8 +11,8 @@ void ShakeEffect::Describe(engine::Fields& fields) {
     fields("shakeStyle", shakeStyle)("shakeForceScale", shakeForceScale)("shakeRandomSize", shakeRandomSize)(
         "useShakeUpForce", useShakeUpForce)("shakeUpSizeMin", shakeUpSizeMin)("shakeUpSizeMax", shakeUpSizeMax)(
         "shakeCameraDuration", shakeCameraDuration)("shakeCameraStrength", shakeCameraStrength)(
-        "shakeCameraVibrato", shakeCameraVibrato)("shakeCameraRandomness", shakeCameraRandomness)(
-        "shakeCameraFadeOut", shakeCameraFadeOut);
+        "shakeCameraVibrato", shakeCameraVibrato)("shakeCameraRandomness", shakeCameraRandomness)("shakeCameraFadeOut",
+                                                                                                  shakeCameraFadeOut);
 }
 
 void ShakeEffect::Shake(engine::Object& cameraRoot, const glm::vec3& cameraRootPos) const {

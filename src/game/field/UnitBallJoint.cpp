@@ -11,7 +11,7 @@ void UnitBallJoint::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("models", models)("meshRenderers", meshRenderers)("scaleH", scaleH)("tweenFlashColor", tweenFlashColor)(
         "tweenFlashDuration", tweenFlashDuration)("tweenFlashOvershoot", tweenFlashOvershoot)("tweenFlashPeriod",
-                                                                                             tweenFlashPeriod);
+                                                                                              tweenFlashPeriod);
 }
 
 void UnitBallJoint::Created() {

@@ -15,10 +15,11 @@
 
 void VObstacle::Describe(engine::Fields& fields) {
     Component::Describe(fields);
-    fields("body", rigidBody)("col", col)("type", obstacleType)("shape", obstacleShape)("radius", obstacleRadius)(
-        "attackable", isAttackable)("sprShields", sprShields)("sprProgressBar", sprProgressBar)(
-        "sprProgressBarSize", sprProgressBarSize)("tweenProgressDuration", tweenProgressDuration)(
-        "tweenProgressEase", tweenProgressEase)("animBody", animBody)("life", life);
+    fields("body", rigidBody)("col", col)("obstacleType", obstacleType)("shape", obstacleShape)(
+        "radius", obstacleRadius)("attackable", isAttackable)("sprShields", sprShields)(
+        "sprProgressBar", sprProgressBar)("sprProgressBarSize", sprProgressBarSize)(
+        "tweenProgressDuration", tweenProgressDuration)("tweenProgressEase", tweenProgressEase)("animBody", animBody)(
+        "life", life);
 }
 
 ObstacleBehaviorType VObstacle::behavior() const {

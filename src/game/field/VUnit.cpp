@@ -36,10 +36,10 @@ void VUnit::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("body", rigidBody)("outCol", outCol)("inCol", inCol)("model", model)("widSelect", widSelect)(
         "widCoin", widCoin)("animBody", animBody)("widTrail", widTrail)("trailDuration", trailDuration)(
-        "type", unitType)("shape", unitShape)("tweenFlashColor", tweenFlashColor)("tweenFlashDuration",
-                                                                               tweenFlashDuration)(
-        "tweenFlashOvershoot", tweenFlashOvershoot)("tweenFlashPeriod", tweenFlashPeriod)(
-        "tweenSpawnDuration", tweenSpawnDuration)("tweenSpawnEase", tweenSpawnEase)("useTweenScale", useTweenScale)(
+        "unitType", unitType)("shape", unitShape)("tweenFlashColor", tweenFlashColor)(
+        "tweenFlashDuration", tweenFlashDuration)("tweenFlashOvershoot", tweenFlashOvershoot)(
+        "tweenFlashPeriod", tweenFlashPeriod)("tweenSpawnDuration", tweenSpawnDuration)(
+        "tweenSpawnEase", tweenSpawnEase)("useTweenScale", useTweenScale)(
         "tweenScaleDelayBeforeMin", tweenScaleDelayBeforeMin)("tweenScaleDelayBeforeMax", tweenScaleDelayBeforeMax)(
         "tweenScaleDelayAfterMin", tweenScaleDelayAfterMin)("tweenScaleDelayAfterMax", tweenScaleDelayAfterMax)(
         "tweenScaleMax", tweenScaleMax)("tweenScaleMaxDuration", tweenScaleMaxDuration)(

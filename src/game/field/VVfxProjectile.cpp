@@ -31,12 +31,10 @@ void VVfxProjectile::Describe(engine::Fields& fields) {
         "tweenMoveEase", tweenMoveEase)("useCurvedMove", useCurvedMove)("tweenCurvePathType", tweenCurvePathType)(
         "tweenCurvePathMode", tweenCurvePathMode)("tweenCurveResolution", tweenCurveResolution)(
         "tweenCurveDist", tweenCurveDist)("tweenCurveOffsetMin", tweenCurveOffsetMin)(
-        "tweenCurveOffsetMax", tweenCurveOffsetMax)("useCurveLookAt", useCurveLookAt)("useTweenScale",
-                                                                                     useTweenScale)(
-        "tweenScaleUp", tweenScaleUp)("tweenScaleUpDuration", tweenScaleUpDuration)("tweenScaleUpEase",
-                                                                                  tweenScaleUpEase)(
-        "tweenScaleDn", tweenScaleDn)("tweenScaleDnDuration", tweenScaleDnDuration)("tweenScaleDnEase",
-                                                                                  tweenScaleDnEase);
+        "tweenCurveOffsetMax", tweenCurveOffsetMax)("useCurveLookAt", useCurveLookAt)("useTweenScale", useTweenScale)(
+        "tweenScaleUp", tweenScaleUp)("tweenScaleUpDuration", tweenScaleUpDuration)(
+        "tweenScaleUpEase", tweenScaleUpEase)("tweenScaleDn", tweenScaleDn)(
+        "tweenScaleDnDuration", tweenScaleDnDuration)("tweenScaleDnEase", tweenScaleDnEase);
 }
 
 glm::quat VVfxProjectile::sideR() {
@@ -85,8 +83,8 @@ VVfxProjectile& VVfxProjectile::Init(GameEnvironment& field, const glm::vec3& fr
         const float r2 = Tavik::MathUtil::RandomRangeFloat(tweenCurveOffsetMin, tweenCurveOffsetMax);
         std::vector<glm::vec3> points = CurvePoints(from, to, r1, r2);
         const engine::PathMode mode = useCurveLookAt ? engine::PathMode::Sidescroller2D : tweenCurvePathMode;
-        auto& path = engine::Tweens::Path(self, points, tweenMoveDuration, tweenCurvePathType, mode,
-                                          tweenCurveResolution);
+        auto& path =
+            engine::Tweens::Path(self, points, tweenMoveDuration, tweenCurvePathType, mode, tweenCurveResolution);
         EaseBy(path, tweenMoveEase, engine::Ease::InOutQuad);
         if (useCurveLookAt) {
             path.SetLookAt(to);

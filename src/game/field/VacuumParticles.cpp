@@ -11,7 +11,7 @@ void VacuumParticles::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("autoPlay", autoPlay)("suctionVel", suctionVel)("shapeZ", shapeZ)("shapeRad", shapeRad)(
         "uDEccentricity", uDEccentricity)("sinFrequency", sinFrequency)("sinMultiplier", sinMultiplier)("targetPos",
-                                                                                                      targetPos);
+                                                                                                        targetPos);
 }
 
 void VacuumParticles::Init() {
@@ -93,9 +93,9 @@ void VacuumParticles::LateFrame() {
         const glm::vec3 toward = -glm::normalize(p.position);
         const glm::vec3 v = toward * (suctionVel / std::fabs(toward.z));
         const float e = std::pow(p.position.z / shapeZ, uDEccentricity);
-        p.velocity = v + glm::vec3(e * sinMultiplier.x * std::sin(time * sinFrequency.x + p.position.z) * suctionVel,
-                                   e * sinMultiplier.y * std::sin(time * sinFrequency.y + p.position.z) * suctionVel,
-                                   0);
+        p.velocity =
+            v + glm::vec3(e * sinMultiplier.x * std::sin(time * sinFrequency.x + p.position.z) * suctionVel,
+                          e * sinMultiplier.y * std::sin(time * sinFrequency.y + p.position.z) * suctionVel, 0);
     }
     if (total > 0 && arrived >= total) {
         finished = true;
