@@ -77,3 +77,17 @@ protected:
     engine::Object* field = nullptr;
     GameEnvironment* env = nullptr;
 };
+
+/// Drives the field's forces at every physics step, as the in-game screen does.
+class FieldStepper : public engine::Component {
+public:
+    GameEnvironment* env = nullptr;
+    std::vector<engine::Ref<VUnit>>* units = nullptr;
+    bool initialState = false;
+
+protected:
+    void PhysicsStep() override {
+        env->ApplyEffectorForce(*units, initialState);
+        env->ApplyForceLimit(*units);
+    }
+};
