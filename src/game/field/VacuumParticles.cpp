@@ -29,15 +29,30 @@ void VacuumParticles::Started() {
     Init();
     if (autoPlay)
         Play(onStep, onProgress, onFinish);
-    else
+    else if (!played)
         stepping = false;
+}
+
+void VacuumParticles::ApplyShape() {
+    if (!ps)
+        return;
+    if (ps->shapePosition.z != shapeZ || ps->shapeRadius != shapeRad) {
+        ps->shapePosition = {0, 0, shapeZ};
+        ps->shapeRadius = shapeRad;
+    }
+    // The time to reach the target plane, with a margin so that a particle arrives before its
+    // life ends; it is removed on arrival.
+    const float lifetime = suctionVel > 0 ? shapeZ / suctionVel * 1.25f : 0;
+    ps->startLifetime = {lifetime, lifetime};
 }
 
 void VacuumParticles::Play(engine::Callback<int> step, engine::Callback<float> progress, engine::Callback<> finish) {
     Init();
     SetCallbacks(std::move(step), std::move(progress), std::move(finish));
+    ApplyShape();
     finished = false;
     stepping = true;
+    played = true;
 }
 
 void VacuumParticles::Stop() {
@@ -73,12 +88,7 @@ void VacuumParticles::SetCallbacks(engine::Callback<int> step, engine::Callback<
 void VacuumParticles::LateFrame() {
     if (!stepping || finished || !ps)
         return;
-    if (ps->shapePosition.z != shapeZ || ps->shapeRadius != shapeRad) {
-        ps->shapePosition = {0, 0, shapeZ};
-        ps->shapeRadius = shapeRad;
-    }
-    const float lifetime = suctionVel > 0 ? shapeZ / suctionVel : 0;
-    ps->startLifetime = {lifetime, lifetime};
+    ApplyShape();
     const float time = static_cast<float>(engine::Time::time());
     for (engine::Particle& p : ps->particles()) {
         if (p.remainingLifetime <= 0)

@@ -54,7 +54,10 @@ protected:
     void LateFrame() override;
 
 private:
+    void ApplyShape();
+
     bool inited = false;
+    bool played = false;
     bool stepping = false;
     engine::Ref<engine::ParticleSystem> ps;
     engine::Callback<int> onStep;
