@@ -101,7 +101,7 @@ private:
     Ref<Tracked> input;
     const void* lastClicked = nullptr;
     double lastClickTime = -1e9;
-    std::vector<std::vector<Component*>> scratch;
+    std::deque<std::vector<Component*>> scratch;  // one list per depth of nested delivery
     int depth = 0;
 };
 
