@@ -39,8 +39,8 @@ TEST_F(WidgetTest, AButtonRunsItsClickListInOrderOnlyForAClickOnIt) {
 }
 
 TEST_F(WidgetTest, AButtonShowsItsStateOnItsTarget) {
-    SpriteWidget& face = Make<SpriteWidget>("play", nullptr, {0, 0}, {200, 80},
-                                            [](SpriteWidget& s) { s.setSprite("ui/button"); });
+    SpriteWidget& face =
+        Make<SpriteWidget>("play", nullptr, {0, 0}, {200, 80}, [](SpriteWidget& s) { s.setSprite("ui/button"); });
     face.color = {1, 0.5f, 0, 1};
     Button& button = face.object().AddComponent<Button>([](Button& b) {
         b.pressedSprite = "panel";

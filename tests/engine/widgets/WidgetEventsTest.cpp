@@ -45,10 +45,10 @@ TEST_F(WidgetEventsTest, TheTopmostWidgetByPanelThenWidgetDepthWins) {
         const char* expected;  // nullptr: nothing
     };
     const Case cases[] = {
-        {{-80, 0}, "over"},      // only the high panel's left widget
-        {{80, 0}, "shallow"},    // only its right one
-        {{0, 0}, "over"},        // both of the high panel: the higher widget depth
-        {{0, 45}, "over"},       // the low panel's widget is under them all the same
+        {{-80, 0}, "over"},    // only the high panel's left widget
+        {{80, 0}, "shallow"},  // only its right one
+        {{0, 0}, "over"},      // both of the high panel: the higher widget depth
+        {{0, 45}, "over"},     // the low panel's widget is under them all the same
         {{0, 200}, nullptr},
     };
     for (const Case& c : cases) {
@@ -95,8 +95,8 @@ TEST_F(WidgetEventsTest, AnEventFollowsTheWidgetItWentDownOn) {
     Frames(1);
     Pointer(Phase::Up, {100, 0});
     Frames(1);
-    EXPECT_EQ(heard, (std::vector<std::string>{"a:down", "a:dragStart", "a:drag", "a:drag", "b:drop a", "a:dragEnd",
-                                               "a:up"}));
+    EXPECT_EQ(heard,
+              (std::vector<std::string>{"a:down", "a:dragStart", "a:drag", "a:drag", "b:drop a", "a:dragEnd", "a:up"}));
 
     // A quick second tap is a double click.
     heard.clear();
@@ -115,8 +115,8 @@ TEST_F(WidgetEventsTest, WhatHitsNoWidgetGoesToTheFallThroughReceiver) {
 
     Tap({0, 0});
     Tap({0, 300});
-    EXPECT_EQ(heard, (std::vector<std::string>{"button:down", "button:up", "button:click", "catcher:down",
-                                               "catcher:up", "catcher:click"}));
+    EXPECT_EQ(heard, (std::vector<std::string>{"button:down", "button:up", "button:click", "catcher:down", "catcher:up",
+                                               "catcher:click"}));
 
     // Two fingers down on nothing: both count, and their moves reach the receiver.
     heard.clear();
