@@ -1,5 +1,7 @@
 // Widget tweens forward and back, their finished list, and their starts.
 #include "WidgetFixture.h"
+#include "engine/widgets/FrameAnimation.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/WidgetTweens.h"
 
 namespace engine::widgets {
@@ -101,6 +103,34 @@ TEST_F(WidgetTweenTest, BeginStartsFromTheCurrentValueAndForgetsOldCallbacks) {
     Frames(40);
     EXPECT_EQ(badge.object().localScale(), glm::vec3(2, 2, 1));
     EXPECT_EQ(badge.color, (Color{1, 0, 0, 1}));
+}
+
+}  // namespace
+}  // namespace engine::widgets
+
+namespace engine::widgets {
+namespace {
+
+TEST_F(WidgetTest, AFrameAnimationFlipsThroughTheAtlasByName) {
+    SpriteWidget& s =
+        Make<SpriteWidget>("flip", nullptr, {0, 0}, {10, 10}, [](SpriteWidget& w) { w.setSprite("ui/white"); });
+    FrameAnimation& a = s.object().AddComponent<FrameAnimation>([](FrameAnimation& f) {
+        f.namePrefix = "b";  // bar, box, button
+        f.framesPerSecond = 10;
+        f.loop = false;
+    });
+    ASSERT_EQ(a.frameCount(), 3);
+    a.ResetToBeginning();
+    EXPECT_EQ(s.spriteName(), "bar");
+    EXPECT_EQ(s.size, glm::vec2(64, 32));  // snapped to the sprite
+    Frames(1, 0.15);
+    EXPECT_EQ(s.spriteName(), "box");
+    Frames(1, 0.1);  // 0.15 s gathered: one more frame, a little left over
+    EXPECT_EQ(s.spriteName(), "button");
+    EXPECT_TRUE(a.isPlaying());
+    Frames(1, 0.1);  // the end: it stops on the last frame
+    EXPECT_FALSE(a.isPlaying());
+    EXPECT_EQ(s.spriteName(), "button");
 }
 
 }  // namespace
