@@ -5,21 +5,52 @@
 #include <random>
 #include <vector>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/DrawStep.h"
+#include "engine/graphics/Graphics.h"
+#include "engine/graphics/GraphicsComponents.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
+#include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "services/LocalServices.h"
+#include "services/ServicesComponents.h"
+#include "storage/StorageComponents.h"
 
 namespace app {
 
+namespace {
+/// The layer names authored with the content.
+struct LayerNames : engine::Settings {
+    std::vector<std::string> names;
+    void Describe(engine::Fields& f) override { f("names", names); }
+};
+
+void LoadLayerNames() {
+    LayerNames layers;
+    engine::Resources::ReadSettings("Layers", layers);
+    for (std::size_t i = 0; i < layers.names.size() && i < engine::Layers::count; ++i)
+        engine::Layers::SetName(static_cast<int>(i), layers.names[i]);
+}
+}  // namespace
+
 void RegisterComponents() {
-    [[maybe_unused]] engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::ComponentTypes& types = engine::ComponentTypes::Shared();
+    engine::gfx::RegisterGraphicsComponents(types);
+    engine::RegisterPhysicsComponents(types);
+    engine::RegisterAnimationComponents(types);
+    Tavik::RegisterFoundationComponents(types);
+    Tavik::RegisterStorageComponents(types);
+    Tavik::RegisterServicesComponents(types);
 }
 
 namespace {
@@ -65,6 +96,14 @@ int Run(const Options& options) {
     } catch (const engine::WindowError& e) {
         return Fail(e.what());
     }
+    std::optional<engine::gfx::Graphics> graphics;
+    try {
+        graphics.emplace();
+    } catch (const engine::gfx::GraphicsError& e) {
+        return Fail(e.what());
+    }
+    engine::DrawStep drawing(*window, *graphics);
+    engine.AddStage(engine::Stage::Draw, engine::Callback<>([&drawing] { drawing.Draw(); }));
 
     engine::Audio audio(engine::OpenAudioDevice());
     audio.Attach(engine);
@@ -73,9 +112,11 @@ int Run(const Options& options) {
     auto density = [&] { return float(window->drawableSize().x) / float(std::max(1, window->size().x)); };
     input.settings().density = density();
 
+    const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
     RegisterComponents();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
+        LoadLayerNames();
         audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
         if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
             engine.LoadSceneNow(firstScene);
@@ -106,7 +147,7 @@ int Run(const Options& options) {
         if (window->minimized())
             continue;  // no work while minimised
         engine.Frame();
-        window->Present();
+        drawing.Present();
         pacer.Wait();
     }
     engine.Quit();

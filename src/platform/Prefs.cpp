@@ -99,8 +99,8 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
     if (code != SQLITE_OK)
         return fail(code);
     code = sqlite3_step(check);
-    const bool healthy =
-        code == SQLITE_ROW && std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(check, 0))) == "ok";
+    const auto* verdict = code == SQLITE_ROW ? reinterpret_cast<const char*>(sqlite3_column_text(check, 0)) : nullptr;
+    const bool healthy = verdict && std::string_view(verdict) == "ok";
     sqlite3_finalize(check);
     if (code != SQLITE_ROW && code != SQLITE_DONE)
         return fail(code);

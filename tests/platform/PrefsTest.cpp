@@ -188,7 +188,7 @@ TEST(Prefs, ADamagedFileIsSetAsideAndTheStoreStartsFresh) {
         TempFolder dir;
         const auto file = dir / "prefs.db";
         c.make(file);
-        const auto original = *platform::ReadFile(file);
+        const auto damaged = *platform::ReadFile(file);
         const auto journal = platform::ReadFile(dir / "prefs.db-journal");
 
         LogCapture log;
@@ -197,7 +197,7 @@ TEST(Prefs, ADamagedFileIsSetAsideAndTheStoreStartsFresh) {
         const auto warnings = log.At(engine::LogLevel::Warning);
         ASSERT_EQ(warnings.size(), 1u);
         EXPECT_NE(warnings[0].find(prefs.setAsideFile()->string()), std::string::npos) << warnings[0];
-        EXPECT_EQ(platform::ReadFile(*prefs.setAsideFile()), original);
+        EXPECT_EQ(platform::ReadFile(*prefs.setAsideFile()), damaged);
         EXPECT_EQ(platform::ReadFile(prefs.setAsideFile()->string() + "-journal"), journal);
         EXPECT_FALSE(prefs.HasKey("key1"));
         prefs.SetInt("fresh", 1);

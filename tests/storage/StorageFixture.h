@@ -6,7 +6,11 @@
 
 /// The cipher settings as the game ships them.
 inline Tavik::CipherSettings TestCipherSettings() {
-    return {"k#4ma9$rwe.Q-bz+k#4ma9$rwe.Q-bz+", "J&6ty0%vnc,W_ga*", "gorpy-saved-values-7Qm2xK9d"};
+    Tavik::CipherSettings settings;
+    settings.aesKey = "k#4ma9$rwe.Q-bz+k#4ma9$rwe.Q-bz+";
+    settings.aesIv = "J&6ty0%vnc,W_ga*";
+    settings.storeKey = "gorpy-saved-values-7Qm2xK9d";
+    return settings;
 }
 
 inline void UseTestCipher() {
@@ -21,5 +25,9 @@ protected:
         UseTestCipher();
         platform::Prefs::Install(&prefs);
     }
+    /// Gives this installation a known identifier, so that hash entries can be written down.
+    void UseFixedInstall() { prefs.SetString("_TK_", kInstall); }
+
+    static constexpr const char* kInstall = "0123456789abcdef0123456789abcdef";
     platform::Prefs prefs;
 };

@@ -89,8 +89,7 @@ void Batcher::Clear() {
     vertices.clear();
 }
 
-void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, DrawStats& stats) {
-    (void)targetHeight;
+void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) {
     if (runs.empty())
         return;
     Graphics& graphics = Graphics::current();
@@ -166,7 +165,8 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, 
             x1 = std::min(x1, state.clip.xMax());
             y1 = std::min(y1, state.clip.yMax());
         }
-        if (x1 > x0 && y1 > y0) {
+        // A material made while there was nothing to draw with sits on a stand-in shader.
+        if (x1 > x0 && y1 > y0 && state.material->shader()->compiled()) {
             int sx = static_cast<int>(std::lround(x0));
             int sy = static_cast<int>(std::lround(y0));
             glScissor(targetOrigin.x + sx, targetOrigin.y + sy, static_cast<int>(std::lround(x1)) - sx,

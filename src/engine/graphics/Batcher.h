@@ -68,8 +68,8 @@ public:
     void Clear();
 
     /// Sorts and draws what was added through `view`, into the framebuffer bound now, whose
-    /// camera rectangle starts at `targetOrigin` pixels. Called by `Graphics::Render`.
-    void Draw(const View& view, glm::ivec2 targetOrigin, int targetHeight, DrawStats& stats);
+    /// screen starts at `targetOrigin` pixels. Called by `Graphics::Render`.
+    void Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats);
 
 private:
     struct Run {

@@ -88,7 +88,10 @@ std::vector<Camera*> Camera::allCameras() {
 
 void Camera::CollectCameras(std::vector<Camera*>& out) {
     out.assign(EnabledCameras().begin(), EnabledCameras().end());
-    std::stable_sort(out.begin(), out.end(), [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+    // An insertion sort: stable, and unlike std::stable_sort it needs no buffer each frame.
+    for (std::size_t i = 1; i < out.size(); ++i)
+        for (std::size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+            std::swap(out[j], out[j - 1]);
 }
 
 Camera* Camera::FindForLayer(int layer) {

@@ -11,6 +11,9 @@ namespace engine {
 
 DrawStep::DrawStep(Window& window, gfx::Graphics& graphics) : window(window), graphics(graphics) {
     cameras.reserve(16);
+    // Components that start before the first frame is drawn already see the real screen.
+    PixelRect screen = window.screenRect();
+    Screen::SetSize(screen.width, screen.height);
 }
 
 void DrawStep::Draw() {

@@ -78,6 +78,7 @@ Graphics::Graphics(std::vector<std::filesystem::path> contentRoots) : roots(std:
     try {
         shaderLibrary = std::make_unique<ShaderLibrary>(roots);
         batch = std::make_unique<Batcher>();
+        materialLibrary = std::make_unique<MaterialLibrary>(roots);
     } catch (...) {
         instance = nullptr;
         throw;
@@ -109,6 +110,7 @@ Graphics::~Graphics() {
     AtlasLibrary::Shared().ForgetTextures();
     GlyphCache::Shared().ForgetPages();
     batch.reset();
+    materialLibrary.reset();
     shaderLibrary.reset();
     glDeleteBuffers(1, &blitQuad.vbo);
     glDeleteVertexArrays(1, &blitQuad.vao);
@@ -182,7 +184,7 @@ void Graphics::Render(View& view) {
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    batch->Draw(view, origin, size.y, frameStats);
+    batch->Draw(view, origin, frameStats);
 }
 
 void Graphics::ForgetBoundTextures() {

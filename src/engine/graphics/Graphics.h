@@ -20,6 +20,7 @@ class AtlasLibrary;
 class FontLibrary;
 class GlyphCache;
 class Material;
+class MaterialLibrary;
 class RenderTexture;
 class ShaderLibrary;
 class Texture;
@@ -57,6 +58,8 @@ public:
     FontLibrary& fonts();
     GlyphCache& glyphs();
     AtlasLibrary& atlases();
+    /// Materials by resource path ("materials/<path>.yaml").
+    MaterialLibrary& materials() { return *materialLibrary; }
 
     /// A 1x1 white texture: what untextured quads sample.
     const std::shared_ptr<Texture>& whiteTexture();
@@ -95,6 +98,7 @@ private:
     std::vector<std::filesystem::path> roots;
     std::unique_ptr<ShaderLibrary> shaderLibrary;
     std::unique_ptr<Batcher> batch;
+    std::unique_ptr<MaterialLibrary> materialLibrary;
     std::shared_ptr<Texture> white;
     std::shared_ptr<Material> spriteMaterial;
     std::shared_ptr<Material> blitMaterial;

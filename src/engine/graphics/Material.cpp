@@ -1,5 +1,9 @@
 #include "engine/graphics/Material.h"
 
+#include <fstream>
+#include <sstream>
+
+#include "engine/graphics/AtlasIndex.h"
 #include "engine/graphics/Image.h"
 
 namespace engine::gfx {
@@ -12,6 +16,64 @@ Material::Material(std::shared_ptr<Shader> shader) : shaderProgram(std::move(sha
 
 std::shared_ptr<Material> Material::Create(std::string_view shaderName) {
     return std::make_shared<Material>(Shader::Find(shaderName));
+}
+
+std::shared_ptr<Material> Material::Parse(std::string_view text, const std::string& origin) {
+    AtlasIndex file = AtlasIndex::Parse(text, origin);
+    auto shaderName = file.settings.find("shader");
+    if (shaderName == file.settings.end())
+        throw GraphicsError(origin + ": names no shader");
+    auto material = std::make_shared<Material>(Shader::Find(shaderName->second));
+    material->materialName = origin;
+    for (const auto& [key, value] : file.settings) {
+        if (key == "shader")
+            continue;
+        if (key == "queue") {
+            material->queue = static_cast<int>(file.Number("queue", -1));
+        } else if (!key.empty() && key[0] == '_') {
+            if (!value.empty() && value[0] == '[') {
+                std::vector<float> c = file.Numbers(key, 4);
+                material->SetColor(key, {c[0], c[1], c[2], c[3]});
+            } else {
+                material->SetFloat(key, file.Number(key, 0));
+            }
+        } else {
+            throw GraphicsError(origin + ": unknown key '" + key + "' (properties begin with '_')");
+        }
+    }
+    if (!file.sprites.empty())
+        throw GraphicsError(origin + ": a material has no sprites");
+    return material;
+}
+
+MaterialLibrary::MaterialLibrary(std::vector<std::filesystem::path> contentRoots) : roots(std::move(contentRoots)) {}
+
+std::shared_ptr<Material> MaterialLibrary::Find(std::string_view path) {
+    auto it = materials.find(path);
+    if (it != materials.end())
+        return it->second;
+    for (const auto& root : roots) {
+        std::filesystem::path file = root / "materials" / (std::string(path) + ".yaml");
+        std::ifstream in(file, std::ios::binary);
+        if (!in)
+            continue;
+        std::ostringstream text;
+        text << in.rdbuf();
+        auto material = Material::Parse(text.str(), file.string());
+        material->setName(std::string(path));
+        materials.emplace(std::string(path), material);
+        return material;
+    }
+    throw GraphicsError("no material named '" + std::string(path) + "' in the content");
+}
+
+bool MaterialLibrary::Exists(std::string_view path) const {
+    for (const auto& root : roots) {
+        std::error_code error;
+        if (std::filesystem::exists(root / "materials" / (std::string(path) + ".yaml"), error))
+            return true;
+    }
+    return false;
 }
 
 std::shared_ptr<Material> Material::Clone() const {

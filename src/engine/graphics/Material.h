@@ -1,8 +1,11 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/Properties.h"
 #include "engine/graphics/Shader.h"
@@ -17,6 +20,16 @@ public:
     explicit Material(std::shared_ptr<Shader> shader);
     /// A material on the shader of that name; throws `GraphicsError` when there is none.
     static std::shared_ptr<Material> Create(std::string_view shaderName);
+
+    /// A material from a content file, "materials/<path>.yaml", of the atlas index's shape:
+    ///
+    ///     shader: SpriteEffect
+    ///     queue: 3000                   # optional
+    ///     _OutlineSize: 1               # a float property
+    ///     _OutlineColor: [1, 1, 1, 1]   # a colour property
+    ///
+    /// Throws `GraphicsError` naming the file and what is wrong with it.
+    static std::shared_ptr<Material> Parse(std::string_view text, const std::string& origin);
 
     /// A copy with the same shader, queue and values, and the same name.
     std::shared_ptr<Material> Clone() const;
@@ -63,6 +76,22 @@ private:
     std::shared_ptr<Shader> shaderProgram;
     int queue = -1;
     PropertySet values;
+};
+
+/// Loads materials by resource path from the content roots and keeps each loaded once; renderers
+/// that share a path share the material.
+class MaterialLibrary {
+public:
+    explicit MaterialLibrary(std::vector<std::filesystem::path> contentRoots);
+
+    /// Throws `GraphicsError` when there is no such material or it is faulty.
+    std::shared_ptr<Material> Find(std::string_view path);
+    /// Whether "materials/<path>.yaml" exists; compiles nothing.
+    bool Exists(std::string_view path) const;
+
+private:
+    std::vector<std::filesystem::path> roots;
+    std::map<std::string, std::shared_ptr<Material>, std::less<>> materials;
 };
 
 }  // namespace engine::gfx

@@ -21,17 +21,35 @@ std::vector<Renderer*>& Live() {
 void Renderer::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("sortingOrder", sortingOrder);
+    fields.Field("material",
+                 AssetSlot{"material", &pathOfMaterial, [this] {
+                               shared.reset();
+                               own.reset();
+                               return pathOfMaterial.empty() ||
+                                      gfx::MaterialLibrary(gfx::Graphics::DefaultContentRoots()).Exists(pathOfMaterial);
+                           }});
+}
+
+const std::shared_ptr<gfx::Material>& Renderer::sharedMaterial() const {
+    if (!shared && !pathOfMaterial.empty() && gfx::Graphics::exists())
+        shared = gfx::Graphics::current().materials().Find(pathOfMaterial);
+    return shared;
 }
 
 void Renderer::setSharedMaterial(std::shared_ptr<gfx::Material> material) {
     shared = std::move(material);
     own.reset();
+    pathOfMaterial.clear();
 }
 
 const std::shared_ptr<gfx::Material>& Renderer::material() {
     if (!own) {
-        const auto& source = shared ? shared : gfx::Graphics::current().defaultMaterial();
-        own = source->Clone();
+        if (sharedMaterial())
+            own = shared->Clone();
+        else if (gfx::Graphics::exists())
+            own = gfx::Graphics::current().defaultMaterial()->Clone();
+        else
+            own = gfx::Material::Create("Sprite");  // on a stand-in shader: nothing draws without a window
         shared = own;
     }
     return own;
@@ -57,7 +75,7 @@ void Renderer::Disabled() {
 
 gfx::DrawState Renderer::drawState() const {
     gfx::DrawState state;
-    state.material = shared.get();
+    state.material = sharedMaterial().get();
     state.properties = properties.empty() ? nullptr : &properties;
     return state;
 }

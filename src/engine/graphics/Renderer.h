@@ -28,12 +28,17 @@ public:
     ~Renderer() override;
     void Describe(Fields& fields) override;
 
-    /// The material drawn with; null draws with the default sprite material.
-    const std::shared_ptr<gfx::Material>& sharedMaterial() const { return shared; }
+    /// The material content names by resource path ("materials/<path>.yaml"); loaded when first
+    /// drawn. Empty: the default sprite material, or whatever `setSharedMaterial` gave.
+    const std::string& materialPath() const { return pathOfMaterial; }
+
+    /// The material drawn with; null draws with the default sprite material. A material named by
+    /// path is loaded here when a `Graphics` exists.
+    const std::shared_ptr<gfx::Material>& sharedMaterial() const;
     /// Replaces the material; a copy made by `material()` is dropped.
     void setSharedMaterial(std::shared_ptr<gfx::Material> material);
     /// The renderer's own copy of its material, made on first use (of the default sprite
-    /// material when it has none). Needs a `Graphics` when there is no shared material.
+    /// material when it has none). Works without a window too, keeping the values set on it.
     const std::shared_ptr<gfx::Material>& material();
     /// Whether `material()` has made a copy.
     bool hasOwnMaterial() const { return own != nullptr; }
@@ -58,7 +63,8 @@ protected:
     gfx::DrawOrder drawOrder(const gfx::View& view) const;
 
 private:
-    std::shared_ptr<gfx::Material> shared;
+    std::string pathOfMaterial;
+    mutable std::shared_ptr<gfx::Material> shared;
     std::shared_ptr<gfx::Material> own;
     gfx::PropertyBlock properties;
 };

@@ -106,7 +106,17 @@ Parsed Parse(std::string_view source, const std::string& origin) {
 }  // namespace
 
 std::shared_ptr<Shader> Shader::Find(std::string_view name) {
-    return Graphics::current().shaders().Find(name);
+    if (Graphics::exists())
+        return Graphics::current().shaders().Find(name);
+    static std::map<std::string, std::shared_ptr<Shader>, std::less<>> standIns;
+    auto it = standIns.find(name);
+    if (it != standIns.end())
+        return it->second;
+    std::shared_ptr<Shader> shader(new Shader());
+    shader->shaderName = std::string(name);
+    shader->defaultValues.SetColor("_Color", Color::White());
+    standIns.emplace(std::string(name), shader);
+    return shader;
 }
 
 Shader::~Shader() {

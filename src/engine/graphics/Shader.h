@@ -45,7 +45,8 @@ constexpr int Overlay = 4000;
 class Shader {
 public:
     /// The shader of that name from the library of the current `Graphics`; throws `GraphicsError` when
-    /// no such file exists or it does not compile.
+    /// no such file exists or it does not compile. With no `Graphics` (a run without a window) it
+    /// gives a stand-in that compiles nothing, so that materials can still be made and keep values.
     static std::shared_ptr<Shader> Find(std::string_view name);
 
     ~Shader();
@@ -59,6 +60,9 @@ public:
     bool HasProperty(int id) const;
     bool HasProperty(std::string_view name) const { return HasProperty(PropertyToId(name)); }
     const PropertySet& defaults() const { return defaultValues; }
+
+    /// Whether this is a compiled program rather than a stand-in.
+    bool compiled() const { return programName != 0; }
 
     /// Compiles a shader from its source text; `origin` names it in error messages.
     static std::shared_ptr<Shader> Compile(std::string name, std::string_view source, const std::string& origin);

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/core/Format.h"
+#include "foundation/math/Rounding.h"
 
 namespace Tavik::NumericExtension {
 namespace {
@@ -40,13 +41,6 @@ bool RoundSignificant(std::string& digits, size_t keep) {
     digits.insert(digits.begin(), '1');
     digits.resize(keep);
     return true;
-}
-
-int RoundToInt(float value) {
-    const float rounded = std::nearbyint(value);
-    if (!(rounded >= -2147483648.0f && rounded < 2147483648.0f))
-        throw std::overflow_error("MapRange result is not an int");
-    return static_cast<int>(rounded);
 }
 
 }  // namespace

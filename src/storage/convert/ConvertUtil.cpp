@@ -10,6 +10,7 @@
 #include <openssl/evp.h>
 #include <openssl/rand.h>
 
+#include "engine/content/Resources.h"
 #include "storage/convert/Utf.h"
 
 namespace Tavik {
@@ -24,6 +25,7 @@ struct DigestContextFree {
 };
 
 struct Secrets {
+    CipherSettings settings;
     Bytes key;
     Bytes iv;
 };
@@ -78,9 +80,9 @@ std::string MapChars(std::string_view text, const char* from, const char* to) {
 
 void CipherSettings::Validate() const {
     if (aesKey.size() != 32)
-        throw std::invalid_argument("CipherSettings: aesKey must be 32 bytes, not " + std::to_string(aesKey.size()));
+        throw std::invalid_argument("aesKey must be 32 bytes, not " + std::to_string(aesKey.size()));
     if (aesIv.size() != 16)
-        throw std::invalid_argument("CipherSettings: aesIv must be 16 bytes, not " + std::to_string(aesIv.size()));
+        throw std::invalid_argument("aesIv must be 16 bytes, not " + std::to_string(aesIv.size()));
 }
 
 AesCipher::AesCipher(std::span<const std::uint8_t> keyBytes, std::span<const std::uint8_t> ivBytes) {
@@ -107,19 +109,35 @@ namespace ConvertUtil {
 void Configure(const CipherSettings& settings) {
     settings.Validate();
     const auto key = AsBytes(settings.aesKey), iv = AsBytes(settings.aesIv);
-    secrets = Secrets{Bytes(key.begin(), key.end()), Bytes(iv.begin(), iv.end())};
+    secrets = Secrets{settings, Bytes(key.begin(), key.end()), Bytes(iv.begin(), iv.end())};
+}
+
+namespace {
+
+const Secrets& Loaded() {
+    if (!secrets) {
+        const auto& asset = engine::Resources::LoadSettings<CipherSettings>("CipherSettings");
+        try {
+            Configure(asset);
+        } catch (const std::invalid_argument& error) {
+            throw engine::ContentError(std::string("settings/CipherSettings.yaml: ") + error.what());
+        }
+    }
+    return *secrets;
+}
+
+}  // namespace
+
+const CipherSettings& Settings() {
+    return Loaded().settings;
 }
 
 const Bytes& TAVIK_AES_KEY() {
-    if (!secrets)
-        throw std::logic_error("The cipher settings are not loaded");
-    return secrets->key;
+    return Loaded().key;
 }
 
 const Bytes& TAVIK_AES_IV() {
-    if (!secrets)
-        throw std::logic_error("The cipher settings are not loaded");
-    return secrets->iv;
+    return Loaded().iv;
 }
 
 std::string MD5(std::string_view data) {
@@ -167,6 +185,9 @@ std::string Encrypt(std::string_view data, std::span<const std::uint8_t> key, st
                     bool safeBase64) {
     if (data.empty())
         return {};
+    // What does not decode as UTF-8 would not come back as it went in.
+    if (!Utf::Utf16Length(data))
+        throw std::invalid_argument("The text to encrypt is not UTF-8");
     std::string prefix;
     Bytes drawn;
     if (iv.empty()) {

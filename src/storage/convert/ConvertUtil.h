@@ -41,10 +41,12 @@ private:
 /// Texts are UTF-8. The web-safe form of a Base64 text writes "+", "/" and "=" as "-", "_" and ",".
 namespace ConvertUtil {
 
-/// Sets the key and the fixed IV from the settings asset. Throws `std::invalid_argument`, changing
-/// nothing, when their lengths are not 32 and 16 bytes.
+/// Sets the key and the fixed IV. Throws `std::invalid_argument`, changing nothing, when their
+/// lengths are not 32 and 16 bytes.
 void Configure(const CipherSettings& settings);
-/// The configured key and fixed IV; throw `std::logic_error` before `Configure`.
+/// The settings in use. The first use without `Configure` loads the settings asset
+/// "CipherSettings"; one with a key or IV of another length throws `engine::ContentError`.
+const CipherSettings& Settings();
 const Bytes& TAVIK_AES_KEY();
 const Bytes& TAVIK_AES_IV();
 
@@ -60,7 +62,7 @@ AesCipher CreateAES(std::span<const std::uint8_t> key, std::span<const std::uint
 
 /// Without an IV a random one is drawn (16 non-zero bytes) and written in front of the cipher
 /// text as its Base64 and "|"; with one, the result is the Base64 of the cipher text alone. The
-/// empty text encrypts to the empty text.
+/// empty text encrypts to the empty text; a text that is not UTF-8 throws `std::invalid_argument`.
 std::string Encrypt(std::string_view data, std::span<const std::uint8_t> key, std::span<const std::uint8_t> iv = {},
                     bool safeBase64 = true);
 /// The reverse of `Encrypt` with the same IV and form. Throws `DecodeError` on anything that

@@ -1,10 +1,13 @@
 // Cameras and sprites as the game uses them without a window: conversions that follow the
 // object, the camera lists, and sprite measures read from the baked atlas index alone.
+#include <algorithm>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/EngineFixture.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/Material.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/SpriteRenderer.h"
 
@@ -98,6 +101,11 @@ TEST_F(EngineTest, SpriteRendererMeasuresAtlasSpritesWithoutAWindow) {
 
     EXPECT_THROW(sprite.setSprite("ui/no-such-sprite"), gfx::GraphicsError);
     EXPECT_EQ(sprite.spritePath(), "ui/panel");
+
+    // A material of its own keeps its values with nothing to draw with.
+    sprite.material()->SetFloat("_FlashAmount", 0.5f);
+    EXPECT_EQ(sprite.material()->GetFloat("_FlashAmount"), 0.5f);
+    EXPECT_EQ(sprite.sharedMaterial(), sprite.material());
 }
 
 TEST_F(EngineTest, ContentNamingAMissingSpriteIsRefused) {
@@ -105,9 +113,10 @@ TEST_F(EngineTest, ContentNamingAMissingSpriteIsRefused) {
     auto& sprite = o.AddComponent<SpriteRenderer>();
     SlotCatcher catcher;
     sprite.Describe(catcher);
-    ASSERT_EQ(catcher.slots.size(), 1u);
-    AssetSlot& slot = catcher.slots[0];
-    EXPECT_EQ(slot.kind, "sprite");
+    auto found =
+        std::find_if(catcher.slots.begin(), catcher.slots.end(), [](const AssetSlot& s) { return s.kind == "sprite"; });
+    ASSERT_NE(found, catcher.slots.end());
+    AssetSlot& slot = *found;
     for (const char* path : {"ui/circle", ""}) {
         *slot.path = path;
         EXPECT_TRUE(slot.resolve()) << path;

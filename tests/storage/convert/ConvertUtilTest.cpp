@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/Resources.h"
+#include "platform/DataFolder.h"
+#include "platform/Files.h"
+#include "platform/TempFolder.h"
 #include "storage/StorageFixture.h"
 #include "storage/convert/ConvertUtil.h"
 
@@ -77,9 +81,29 @@ TEST(ConvertUtil, OnlyKeysOf32AndIvsOf16BytesAreAccepted) {
         change(wrong);
         EXPECT_THROW(CU::Configure(wrong), std::invalid_argument);
     }
-    EXPECT_THROW(CU::TAVIK_AES_KEY(), std::logic_error);  // nothing was configured by the refusals
     const Bytes shortKey(16, 1), iv(16, 2);
     EXPECT_THROW(CU::CreateAES(shortKey, iv), std::invalid_argument);
+
+    // Loaded from the settings asset, a wrong length is a fault of that file.
+    TempFolder content;
+    std::filesystem::create_directory(content / "settings");
+    platform::WriteFileAtomic(content / "settings" / "CipherSettings.yaml",
+                              "aesKey: 'only-thirty-one-bytes-long-key!'\naesIv: 'J&6ty0%vnc,W_ga*'\n");
+    engine::Resources::SetRoot(content.path());
+    try {
+        CU::TAVIK_AES_KEY();
+        FAIL() << "a short key was accepted";
+    } catch (const engine::ContentError& error) {
+        EXPECT_STREQ(error.what(), "settings/CipherSettings.yaml: aesKey must be 32 bytes, not 31");
+    }
+}
+
+TEST(ConvertUtil, TheShippedSettingsAreLoadedOnFirstUse) {
+    engine::Resources::SetRoot(platform::PackagedFolder());
+    const auto expected = TestCipherSettings();
+    EXPECT_EQ(CU::Settings().storeKey, expected.storeKey);
+    EXPECT_EQ(std::string(CU::TAVIK_AES_KEY().begin(), CU::TAVIK_AES_KEY().end()), expected.aesKey);
+    EXPECT_EQ(CU::EncryptData("Hello, Gorpy!", CU::TAVIK_AES_IV(), false), "188RLT3lOyfG7AG6NtHWBQ==");
 }
 
 TEST(ConvertUtil, Base64Forms) {

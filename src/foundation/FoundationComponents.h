@@ -1,0 +1,12 @@
+#pragma once
+
+namespace engine {
+class ComponentTypes;
+}
+
+namespace Tavik {
+
+/// Lists the framework foundation's components ("ObjectPool", "TaskManager") for content.
+void RegisterFoundationComponents(engine::ComponentTypes& types);
+
+}  // namespace Tavik

@@ -1,0 +1,125 @@
+#include "foundation/scene/TemplateUtil.h"
+
+#include "engine/content/Resources.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Format.h"
+#include "engine/core/Log.h"
+#include "foundation/math/VectorExtension.h"
+
+namespace Tavik::TemplateUtil {
+namespace {
+
+std::string_view LastPart(std::string_view path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+engine::Object& Copy(const engine::Object& prefab, std::string_view name, engine::Object* parent,
+                     const glm::vec3& position, const glm::vec3& rotation) {
+    engine::Scene& scene = parent ? parent->scene() : engine::Engine::Get().activeScene();
+    engine::Object& copy = engine::Instantiate(prefab, scene, false);
+    copy.setName(std::string(name));
+    copy.setPosition(position);
+    copy.setRotation(FromEuler(rotation));
+    copy.setParent(parent, true);
+    copy.setActive(prefab.activeSelf());
+    return copy;
+}
+
+engine::Object* FindNamed(engine::Object& object, std::string_view name) {
+    if (!object.activeInHierarchy())
+        return nullptr;
+    if (object.name() == name)
+        return &object;
+    for (auto* child : object.children()) {
+        if (auto* found = FindNamed(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+engine::Object* Load(std::string_view res) {
+    if (res.empty()) {
+        engine::Log::Error(engine::Format("[TAVIK::TemplateUtil] {0}:: res={1}", "Load", res));
+        return nullptr;
+    }
+    engine::Object* loaded = engine::Resources::TryLoadTemplate(res);
+    if (!loaded)
+        engine::Log::Error(engine::Format("[TAVIK::TemplateUtil] {0}:: not loaded, res={1}", "Load", res));
+    return loaded;
+}
+
+engine::Object& Instantiate(const engine::Object& prefab, engine::Object* parent) {
+    return Copy(prefab, prefab.name(), parent, glm::vec3(0), glm::vec3(0));
+}
+
+engine::Object& Instantiate(const engine::Object& prefab, engine::Object* parent, const glm::vec3& position,
+                            const glm::vec3& rotation) {
+    return Copy(prefab, prefab.name(), parent, position, rotation);
+}
+
+engine::Object* Instantiate(std::string_view res, engine::Object* parent) {
+    return Instantiate(res, parent, glm::vec3(0), glm::vec3(0));
+}
+
+engine::Object* Instantiate(std::string_view res, engine::Object* parent, const glm::vec3& position,
+                            const glm::vec3& rotation) {
+    const engine::Object* prefab = Load(res);
+    if (!prefab)
+        return nullptr;
+    return &Copy(*prefab, LastPart(res), parent, position, rotation);
+}
+
+engine::Object& CreateEmpty(std::string_view name, engine::Object* parent, const glm::vec3& position,
+                            const glm::vec3& rotation) {
+    engine::Object& object =
+        engine::Engine::Get().activeScene().CreateObject(name.empty() ? std::string("Object") : std::string(name));
+    object.setPosition(position);
+    object.setRotation(FromEuler(rotation));
+    object.setParent(parent, true);
+    return object;
+}
+
+engine::Object* FindActive(std::string_view name) {
+    engine::Engine& engine = engine::Engine::Get();
+    for (engine::Scene* scene : {&engine.activeScene(), &engine.persistentScene()}) {
+        if (name.find('/') != std::string_view::npos) {
+            std::string_view path = name;
+            if (path.starts_with('/'))
+                path.remove_prefix(1);
+            if (auto* found = scene->Find(path); found && found->activeInHierarchy())
+                return found;
+            continue;
+        }
+        for (auto* root : scene->roots()) {
+            if (auto* found = FindNamed(*root, name))
+                return found;
+        }
+    }
+    return nullptr;
+}
+
+engine::Object& GetOrCreateTransform(std::string_view name) {
+    if (auto* found = FindActive(name))
+        return *found;
+    return engine::Engine::Get().activeScene().CreateObject(std::string(LastPart(name)));
+}
+
+engine::Object& GetOrCreateTransform(std::string_view name, engine::Object& parent) {
+    if (auto* found = parent.Find(name))
+        return *found;
+    engine::Object& child = engine::Engine::Get().activeScene().CreateObject(std::string(name));
+    child.setParent(&parent, true);
+    return child;
+}
+
+engine::Object* RenameTransform(std::string_view name, std::string_view newName) {
+    engine::Object* found = FindActive(name);
+    if (found)
+        found->setName(std::string(newName));
+    return found;
+}
+
+}  // namespace Tavik::TemplateUtil

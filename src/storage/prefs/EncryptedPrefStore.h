@@ -1,0 +1,185 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/core/Color.h"
+#include "storage/prefs/DateTime.h"
+
+namespace Tavik {
+
+/// The store through which the program keeps its persistent values, on the device's preference
+/// store. Each value sits in plain form under its key; beside it, under the key + "_dbl_tk", the
+/// MD5 of the key, the value's type word, a per-install private key and the value's text. A value
+/// whose hash does not match (edited by hand, or written by another installation) reads as the
+/// caller's default. A read of a missing key stores the default, so every key read once exists.
+///
+/// Arrays and compound values are encoded into one text each and stored as strings.
+namespace EncryptedPrefStore {
+
+inline constexpr std::string_view ENC_KEY_SUFFIX = "dbl_tk";
+inline constexpr std::string_view ENC_KEY_SUFFIX_SPLIT = "_dbl_tk";
+
+enum class ValueType {
+    Unknown = 0,
+    Float = 1,
+    Int = 2,
+    Bool = 3,
+    String = 4,
+    FloatArray = 5,
+    IntArray = 6,
+    BoolArray = 7,
+    StringArray = 8,
+    Vector2 = 9,
+    Vector3 = 10,
+    Quaternion = 11,
+    Color = 12,
+    DateTime = 13,
+    TimeSpan = 14,
+    Vector2Array = 15,
+    Vector3Array = 16,
+    QuaternionArray = 17,
+    ColorArray = 18,
+    DateTimeArray = 19,
+    TimeSpanArray = 20,
+};
+
+/// The first byte of every encoded array.
+enum class ArrayType : std::uint8_t {
+    Float = 0,
+    Int32 = 1,
+    Bool = 2,
+    String = 3,
+    Vector2 = 4,
+    Vector3 = 5,
+    Quaternion = 6,
+    Color = 7,
+    DateTime = 8,
+    TimeSpan = 9,
+};
+
+/// The store's text followed by the install identifier, fixed at the first use in a process
+/// (which creates the identifier on a fresh installation).
+const std::string& PRIVATE_KEY();
+
+/// True only when both the value and its hash entry exist.
+bool HasKey(std::string_view key);
+void DeleteKey(std::string_view key);
+/// Deletes every entry of the device's store, the install identifier included.
+void DeleteAll();
+
+std::string GetString(std::string_view key, std::string_view defaultValue = {});
+std::string SetString(std::string_view key, std::string_view value);
+int GetInt(std::string_view key, int defaultValue = 0);
+int SetInt(std::string_view key, int value);
+float GetFloat(std::string_view key, float defaultValue = 0);
+float SetFloat(std::string_view key, float value);
+/// Stored as the int 1 or 0; a stored int other than 1 reads as false.
+bool GetBool(std::string_view key, bool defaultValue = false);
+bool SetBool(std::string_view key, bool value);
+
+/// The text that a float's hash is built from: at most 7 significant digits, "." as separator.
+std::string FloatText(float value);
+
+void SaveEncryption(std::string_view key, std::string_view type, std::string_view value);
+bool CheckEncryption(std::string_view key, std::string_view type, std::string_view value);
+/// Classifies a stored entry by its hash and, for arrays, by its type byte.
+ValueType GetValueType(std::string_view key, std::string_view value);
+/// Whether `key` names a hash entry.
+bool IsEncryptedKey(std::string_view key);
+/// The value key of a hash entry's key.
+std::string DecryptKey(std::string_view key);
+
+// Arrays. A missing key stores and returns the empty array (or the default given); an entry that
+// does not decode logs the corrupt-entry error and reads as empty. Text elements are at most 255
+// UTF-16 units long; a longer one throws `std::length_error` before anything is written.
+
+std::vector<std::string> SetStringArray(std::string_view key, const std::vector<std::string>& value);
+std::vector<std::string> GetStringArray(std::string_view key);
+std::vector<std::string> GetStringArray(std::string_view key, const std::vector<std::string>& defaultValue);
+std::vector<std::string> GetStringArray(std::string_view key, std::string_view defaultValue, int size);
+std::vector<std::string> AddStringArray(std::string_view key, std::string_view v, bool unique = true);
+
+std::vector<int> SetIntArray(std::string_view key, const std::vector<int>& value);
+std::vector<int> GetIntArray(std::string_view key);
+std::vector<int> GetIntArray(std::string_view key, const std::vector<int>& defaultValue);
+std::vector<int> GetIntArray(std::string_view key, int defaultValue, int size);
+std::vector<int> AddIntArray(std::string_view key, int v, bool unique = true);
+
+std::vector<float> SetFloatArray(std::string_view key, const std::vector<float>& value);
+std::vector<float> GetFloatArray(std::string_view key);
+std::vector<float> GetFloatArray(std::string_view key, const std::vector<float>& defaultValue);
+std::vector<float> GetFloatArray(std::string_view key, float defaultValue, int size);
+std::vector<float> AddFloatArray(std::string_view key, float v, bool unique = true);
+
+std::vector<bool> SetBoolArray(std::string_view key, const std::vector<bool>& value);
+std::vector<bool> GetBoolArray(std::string_view key);
+std::vector<bool> GetBoolArray(std::string_view key, const std::vector<bool>& defaultValue);
+std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int size);
+
+std::vector<glm::vec2> SetVector2Array(std::string_view key, const std::vector<glm::vec2>& value);
+std::vector<glm::vec2> GetVector2Array(std::string_view key);
+std::vector<glm::vec2> GetVector2Array(std::string_view key, const std::vector<glm::vec2>& defaultValue);
+std::vector<glm::vec2> GetVector2Array(std::string_view key, glm::vec2 defaultValue, int size);
+std::vector<glm::vec2> AddVector2Array(std::string_view key, glm::vec2 v, bool unique = true);
+
+std::vector<glm::vec3> SetVector3Array(std::string_view key, const std::vector<glm::vec3>& value);
+std::vector<glm::vec3> GetVector3Array(std::string_view key);
+std::vector<glm::vec3> GetVector3Array(std::string_view key, const std::vector<glm::vec3>& defaultValue);
+std::vector<glm::vec3> GetVector3Array(std::string_view key, glm::vec3 defaultValue, int size);
+std::vector<glm::vec3> AddVector3Array(std::string_view key, glm::vec3 v, bool unique = true);
+
+std::vector<glm::quat> SetQuaternionArray(std::string_view key, const std::vector<glm::quat>& value);
+std::vector<glm::quat> GetQuaternionArray(std::string_view key);
+std::vector<glm::quat> GetQuaternionArray(std::string_view key, const std::vector<glm::quat>& defaultValue);
+std::vector<glm::quat> GetQuaternionArray(std::string_view key, glm::quat defaultValue, int size);
+std::vector<glm::quat> AddQuaternionArray(std::string_view key, glm::quat v, bool unique = true);
+
+std::vector<engine::Color> SetColorArray(std::string_view key, const std::vector<engine::Color>& value);
+std::vector<engine::Color> GetColorArray(std::string_view key);
+std::vector<engine::Color> GetColorArray(std::string_view key, const std::vector<engine::Color>& defaultValue);
+std::vector<engine::Color> GetColorArray(std::string_view key, engine::Color defaultValue, int size);
+std::vector<engine::Color> AddColorArray(std::string_view key, engine::Color v, bool unique = true);
+
+std::vector<DateTime> SetDateTimeArray(std::string_view key, const std::vector<DateTime>& value);
+std::vector<DateTime> GetDateTimeArray(std::string_view key);
+std::vector<DateTime> GetDateTimeArray(std::string_view key, const std::vector<DateTime>& defaultValue);
+std::vector<DateTime> GetDateTimeArray(std::string_view key, DateTime defaultValue, int size);
+std::vector<DateTime> AddDateTimeArray(std::string_view key, DateTime v, bool unique = true);
+
+std::vector<TimeSpan> SetTimeSpanArray(std::string_view key, const std::vector<TimeSpan>& value);
+std::vector<TimeSpan> GetTimeSpanArray(std::string_view key);
+std::vector<TimeSpan> GetTimeSpanArray(std::string_view key, const std::vector<TimeSpan>& defaultValue);
+std::vector<TimeSpan> GetTimeSpanArray(std::string_view key, TimeSpan defaultValue, int size);
+std::vector<TimeSpan> AddTimeSpanArray(std::string_view key, TimeSpan v, bool unique = true);
+
+// Single compound values. Vectors, quaternions (x, y, z, w) and colours are stored as float
+// arrays; a stored array with too few numbers reads as the default without a write.
+
+glm::vec2 SetVector2(std::string_view key, glm::vec2 value);
+glm::vec2 GetVector2(std::string_view key);
+glm::vec2 GetVector2(std::string_view key, glm::vec2 defaultValue);
+glm::vec3 SetVector3(std::string_view key, glm::vec3 value);
+glm::vec3 GetVector3(std::string_view key);
+glm::vec3 GetVector3(std::string_view key, glm::vec3 defaultValue);
+glm::quat SetQuaternion(std::string_view key, glm::quat value);
+glm::quat GetQuaternion(std::string_view key);
+glm::quat GetQuaternion(std::string_view key, glm::quat defaultValue);
+engine::Color SetColor(std::string_view key, engine::Color value);
+engine::Color GetColor(std::string_view key);
+engine::Color GetColor(std::string_view key, engine::Color defaultValue);
+/// A stored text that is not a date-time logs the corrupt-entry error and reads as the default.
+DateTime SetDateTime(std::string_view key, DateTime value);
+DateTime GetDateTime(std::string_view key);
+DateTime GetDateTime(std::string_view key, DateTime defaultValue);
+TimeSpan SetTimeSpan(std::string_view key, TimeSpan value);
+TimeSpan GetTimeSpan(std::string_view key);
+TimeSpan GetTimeSpan(std::string_view key, TimeSpan defaultValue);
+
+}  // namespace EncryptedPrefStore
+}  // namespace Tavik
