@@ -7,9 +7,12 @@
 
 #include "WidgetDrawing.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/View.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetEvents.h"
 #include "engine/widgets/WidgetTweens.h"
 
@@ -110,6 +113,28 @@ TEST_F(WidgetDrawTestCase, ASlicedSpriteKeepsItsRoundedCorners) {
     EXPECT_PIXEL(image, glm::vec2(-200 + 4, 0), kWhite);  // the edges stay straight and thin
     EXPECT_PIXEL(image, glm::vec2(-200 + 1, 0), kBlack);
     EXPECT_PIXEL(image, glm::vec2(0, 0), kWhite);
+}
+
+TEST_F(WidgetDrawTestCase, ATextureWidgetShowsATextureOrWhatWasDrawnIntoOne) {
+    gfx::Image picture(2, 1);
+    picture.SetPixel(0, 0, kRed);
+    picture.SetPixel(1, 0, kBlue);
+    auto texture = gfx::Texture::FromImage(picture, gfx::TextureFilter::Point);
+    auto target = gfx::RenderTexture::Create(4, 4, gfx::TextureFilter::Point);
+    graphics->Blit(*texture, target.get());
+
+    TextureWidget& left = Make<TextureWidget>("left", nullptr, {-100, 0}, {100, 50}, [&](TextureWidget& t) {
+        t.setTexture(texture);
+        t.uvRect = {0, 0, 0.5f, 1};  // its left half only
+    });
+    Make<TextureWidget>("drawn", nullptr, {100, 0}, {100, 50}, [&](TextureWidget& t) { t.setTexture(target); });
+    gfx::Image image = Frame();
+    EXPECT_PIXEL(image, glm::vec2(-140, 0), kRed);
+    EXPECT_PIXEL(image, glm::vec2(-60, 0), kRed);
+    EXPECT_PIXEL(image, glm::vec2(60, 0), kRed);
+    EXPECT_PIXEL(image, glm::vec2(140, 0), kBlue);
+    left.MakePixelPerfect();
+    EXPECT_EQ(left.size, glm::vec2(1, 1));
 }
 
 TEST_F(WidgetDrawTestCase, LabelsWrapShrinkAndWearAnOutline) {
