@@ -68,7 +68,7 @@ void ProgressBar::ForceUpdate() {
     const float pivot = fg->pivot[axis];
     const float length = fullSize[axis];
     const float start = fullPosition[axis] - pivot * length;
-    if (sprite != nullptr && sprite->type == SpriteType::Filled) {
+    if (sprite != nullptr && sprite->spriteType == SpriteType::Filled) {
         sprite->fillDirection = horizontal() ? FillDirection::Horizontal : FillDirection::Vertical;
         sprite->invert = inverted();
         sprite->fillAmount = v;

@@ -115,7 +115,7 @@ TEST_F(WidgetTest, ATogglesChangeListHearsThePlayerButNotTheCode) {
 TEST_F(WidgetTest, AProgressBarClampsSnapsAndShowsItsValue) {
     SpriteWidget& fill = Make<SpriteWidget>("fill", nullptr, {0, 0}, {200, 20}, [](SpriteWidget& s) {
         s.setSprite("ui/white");
-        s.type = SpriteType::Filled;
+        s.spriteType = SpriteType::Filled;
     });
     Widget& thumb = Make("thumb", nullptr, {0, 0}, {10, 10});
     ProgressBar& bar = fill.object().AddComponent<ProgressBar>([&](ProgressBar& b) {
@@ -150,7 +150,7 @@ TEST_F(WidgetTest, AProgressBarClampsSnapsAndShowsItsValue) {
 TEST_F(WidgetTest, ABarWhoseForegroundIsNotFilledShortensItFromTheFarEnd) {
     SpriteWidget& fill = Make<SpriteWidget>("fill", nullptr, {50, 0}, {300, 30}, [](SpriteWidget& s) {
         s.setSprite("ui/button");
-        s.type = SpriteType::Sliced;
+        s.spriteType = SpriteType::Sliced;
         s.pivot = {0.5f, 0.5f};
     });
     ProgressBar& bar = fill.object().AddComponent<ProgressBar>([&](ProgressBar& b) { b.foreground = &fill; });

@@ -3,7 +3,9 @@
 #include "WidgetFixture.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/Screen.h"
+#include "engine/widgets/AddChild.h"
 #include "engine/widgets/Grid.h"
+#include "engine/widgets/WidgetEvents.h"
 
 namespace engine::widgets {
 namespace {
@@ -130,6 +132,27 @@ TEST_F(WidgetTest, AGridPlacesItsChildrenInCells) {
     EXPECT_EQ(late.localPosition(), glm::vec3(99, 99, 3));
     Frames(1);
     EXPECT_EQ(late.localPosition(), glm::vec3(0, 0, 3));  // the sixth cell, its z kept
+}
+
+}  // namespace
+}  // namespace engine::widgets
+
+namespace engine::widgets {
+namespace {
+
+TEST_F(WidgetTest, AChildMadeForAWidgetTakesItsLayer) {
+    Object& card = Child("card");
+    Object& prototype = scene().CreateObject("badge");
+    Object& icon = scene().CreateObject("icon", &prototype);
+    icon.AddComponent<Widget>([](Widget& w) { w.raycastTarget = true; });
+    prototype.setActive(false);
+
+    Object& copy = AddChild(card, prototype);
+    copy.setActive(true);
+    EXPECT_EQ(copy.parent(), &card);
+    EXPECT_EQ(copy.Find("icon")->layer(), kLayer);
+    EXPECT_EQ(WidgetEvents::Shared().HitTest(At({0, 0})), copy.Find("icon"));
+    EXPECT_EQ(AddChild(card, "empty").layer(), kLayer);
 }
 
 }  // namespace

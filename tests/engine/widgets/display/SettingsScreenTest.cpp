@@ -29,7 +29,7 @@ protected:
                          Color color, int depth, SpriteType type = SpriteType::Sliced) {
         return Make<SpriteWidget>(name, parent, at, size, [&](SpriteWidget& s) {
             s.setSprite(sprite);
-            s.type = type;
+            s.spriteType = type;
             s.color = color;
             s.setDepth(depth);
         });

@@ -33,7 +33,7 @@ protected:
     SpriteWidget& Quad(const char* name, Object* parent, glm::vec2 at, glm::vec2 size, Color color, int depth = 0) {
         return Make<SpriteWidget>(name, parent, at, size, [&](SpriteWidget& s) {
             s.setSprite("ui/white");
-            s.type = SpriteType::Sliced;
+            s.spriteType = SpriteType::Sliced;
             s.color = color;
             s.setDepth(depth);
         });
@@ -103,7 +103,7 @@ TEST_F(WidgetDrawTestCase, AClippedPanelDrawsOnlyInsideItsRegion) {
 TEST_F(WidgetDrawTestCase, ASlicedSpriteKeepsItsRoundedCorners) {
     Make<SpriteWidget>("card", nullptr, {0, 0}, {400, 300}, [](SpriteWidget& s) {
         s.setSprite("ui/panel");
-        s.type = SpriteType::Sliced;
+        s.spriteType = SpriteType::Sliced;
     });
     gfx::Image image = Frame();
     // The picture's corners are rounded with a radius of 26 pixels, 2 in from its edge.
