@@ -26,6 +26,7 @@
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
 #include "storage/StorageComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -52,6 +53,7 @@ void RegisterComponents() {
     engine::widgets::RegisterWidgetComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
+    Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
 }
 
