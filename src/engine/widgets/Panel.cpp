@@ -71,6 +71,29 @@ bool Panel::ClipContains(glm::vec3 world) const {
     return p.x >= r.x && p.x <= r.z && p.y >= r.y && p.y <= r.w;
 }
 
+glm::vec2 Panel::ConstrainOffset(glm::vec2 min, glm::vec2 max) const {
+    const glm::vec4 area = localRect();
+    const glm::vec2 lo{area.x, area.y};
+    const glm::vec2 hi{area.z, area.w};
+    glm::vec2 offset{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (max[axis] - min[axis] <= hi[axis] - lo[axis]) {
+            // Smaller than the region: it must lie inside.
+            if (min[axis] < lo[axis])
+                offset[axis] = lo[axis] - min[axis];
+            else if (max[axis] > hi[axis])
+                offset[axis] = hi[axis] - max[axis];
+        } else {
+            // Larger: it must leave no gap at either edge.
+            if (min[axis] > lo[axis])
+                offset[axis] = lo[axis] - min[axis];
+            else if (max[axis] < hi[axis])
+                offset[axis] = hi[axis] - max[axis];
+        }
+    }
+    return offset;
+}
+
 bool Panel::IsVisible(glm::vec3 world) const {
     for (const Panel* p = this; p != nullptr; p = p->parentPanel())
         if (!p->ClipContains(world))

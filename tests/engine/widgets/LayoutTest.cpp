@@ -89,6 +89,24 @@ TEST_F(WidgetTest, AlphaMultipliesThroughWidgetsAndPanels) {
     EXPECT_FALSE(leaf.isVisible());
 }
 
+TEST_F(WidgetTest, APanelTellsHowFarContentMustMoveToStayInside) {
+    Panel& list = MakePanel("list", 1);
+    list.clipping = Clipping::Rect;
+    list.clipRegion = {0, 0, 200, 100};  // x -100..100, y -50..50
+    struct Case {
+        glm::vec2 min, max, expected;
+    };
+    const Case cases[] = {
+        {{-50, -20}, {50, 20}, {0, 0}},        // inside
+        {{-150, -20}, {-50, 20}, {50, 0}},     // out on the left
+        {{-100, 40}, {100, 90}, {0, -40}},     // out at the top
+        {{-300, -20}, {100, 20}, {0, 0}},      // wider than the region and covering it
+        {{-50, -20}, {350, 20}, {-50, 0}},     // wider, with a gap at the left
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(list.ConstrainOffset(c.min, c.max), c.expected) << c.min.x << "," << c.max.x;
+}
+
 TEST_F(WidgetTest, AGridPlacesItsChildrenInCells) {
     struct Case {
         Grid::Arrangement arrangement;
