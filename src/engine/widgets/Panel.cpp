@@ -31,8 +31,8 @@ void Panel::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("depth", panelDepth)("alpha", panelAlpha)("clipping", clipping)("clipRegion", clipRegion);
     fields("clipOffset", clipOffset);
-    fields("leftAnchor", leftAnchor)("bottomAnchor", bottomAnchor)("rightAnchor", rightAnchor)("topAnchor", topAnchor);
-    fields("updateAnchors", updateAnchors);
+    fields("anchors", anchors);
+    fields("anchorMode", anchorMode);
 }
 
 void Panel::setAlpha(float alpha) {
@@ -145,7 +145,7 @@ bool Panel::PixelClip(const gfx::View& view, engine::Rect& out) const {
 }
 
 void Panel::Submit(gfx::Batcher& batcher, const gfx::View& view) {
-    if (members.empty() || finalAlpha() <= 0.001f)
+    if (members.empty() || effectiveAlpha() <= 0.001f)
         return;
     gfx::DrawState state = drawState();
     if (PixelClip(view, state.clip)) {

@@ -56,7 +56,7 @@ Widget* WidgetEvents::HitWidget(glm::vec2 screen) const {
             if (!view.Sees(w->panel()->object().layer()) || w->root() != root)
                 continue;
             const float distance = glm::dot(w->object().position() - view.position(), view.forward());
-            w->UpdateAnchors();
+            w->ApplyAnchors();
             if (!w->Contains(view.ScreenToWorldPoint({screen.x, screen.y, distance})))
                 continue;
             const int panelDepth = w->panel()->depth();

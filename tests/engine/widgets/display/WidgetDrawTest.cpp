@@ -200,7 +200,7 @@ TEST_F(WidgetDrawTestCase, APanelOfManyWidgetsDrawsInFewCallsAndAllocatesNothing
         l.text = "Level 12";
         l.setDepth(100);
         l.effect = LabelEffect::Shadow;
-        l.SetAnchors(AnchorTarget::Screen, {20, 20, -20, -880});
+        l.AnchorTo(AnchorTarget::Screen, {20, 20, -20, -880});
     });
     Frame();
     EXPECT_EQ(graphics->stats().drawCalls, 2);  // the atlas, then the glyph page
@@ -212,7 +212,7 @@ TEST_F(WidgetDrawTestCase, APanelOfManyWidgetsDrawsInFewCallsAndAllocatesNothing
     const gfx::View view = root->camera().view();
     auto widgetFrame = [&](int i) {
         fade.Sample(static_cast<float>(i) / 100, false);
-        caption.UpdateAnchors(true);
+        caption.ApplyAnchors(true);
         (void)WidgetEvents::Shared().HitTest({270, 480});
         for (Panel* p : Panel::all())
             p->Submit(graphics->batcher(), view);
