@@ -97,7 +97,7 @@ float WidgetTween::Eased(float f) const {
 }
 
 void WidgetTween::Sample(float factor, bool isFinished) {
-    OnUpdate(Eased(std::clamp(factor, 0.0f, 1.0f)), isFinished);
+    Apply(Eased(std::clamp(factor, 0.0f, 1.0f)), isFinished);
 }
 
 void WidgetTween::Frame() {

@@ -19,7 +19,7 @@ enum class TweenStyle {
 enum class TweenEase { Linear = 0, SineIn = 1, SineOut = 2, SineInOut = 3, BounceIn = 4, BounceOut = 5 };
 
 /// Base of the widget tweens: a factor that runs from 0 to 1 over `duration` seconds, after
-/// `delay`, through `ease` and then `curve`, handed to `OnUpdate` every frame while
+/// `delay`, through `ease` and then `curve`, handed to `Apply` every frame while
 /// the component is enabled. Playing forward runs the factor up, in reverse down; a tween that
 /// reaches an end in style `Once` disables itself and runs `onFinished`, also when it was played
 /// towards the end it already stood at.
@@ -82,7 +82,7 @@ public:
 
 protected:
     /// Applies the value at `factor` (eased, 0..1, beyond it for overshooting curves).
-    virtual void OnUpdate(float factor, bool isFinished) = 0;
+    virtual void Apply(float factor, bool isFinished) = 0;
     /// For `Begin` of a subclass after it set its values: a duration of 0 or less jumps to the end.
     void FinishAtOnce();
 
