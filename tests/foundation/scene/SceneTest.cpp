@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/EngineFixture.h"
 #include "engine/graphics/Sprite.h"
@@ -190,6 +191,15 @@ TEST_F(SceneTest, ComponentLookupsAndLayers) {
     auto& below = scene().CreateObject("below", &hidden);
     EXPECT_EQ(SOE::GetComponentInParent<Marker>(below), &own);
     EXPECT_EQ(SOE::GetComponentInParent<Marker>(below, true), hidden.GetComponent<Marker>());
+
+    EXPECT_TRUE(TE::GetAnimationNames(root).empty());
+    auto& animation = a.AddComponent<engine::Animation>();
+    for (const char* name : {"Open", "Idle", "Close"}) {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = name;
+        animation.AddClip(clip);
+    }
+    EXPECT_EQ(TE::GetAnimationNames(a), (std::vector<std::string>{"Open", "Idle", "Close"}));
 
     SOE::SetLayer(root, 5);
     EXPECT_EQ(a.layer(), 5);
