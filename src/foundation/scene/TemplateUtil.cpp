@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/animation/ClipAsset.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
@@ -113,6 +114,17 @@ const SoundClip* LoadSound(std::string_view res) {
         return nullptr;
     }
     return &found.emplace(std::string(res), SoundClip{std::string(res)}).first->second;
+}
+
+std::shared_ptr<const engine::AnimationClip> LoadClip(std::string_view res) {
+    if (res.empty()) {
+        LogEmpty(res);
+        return nullptr;
+    }
+    auto clip = engine::Clips::Find(std::string(res));
+    if (!clip)
+        LogNotLoaded(res);
+    return clip;
 }
 
 }  // namespace detail

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -10,9 +11,12 @@
 #include "engine/content/Settings.h"
 #include "engine/core/Object.h"
 
-namespace engine::gfx {
+namespace engine {
+class AnimationClip;
+namespace gfx {
 struct Sprite;
 }
+}  // namespace engine
 
 namespace Tavik {
 
@@ -44,6 +48,7 @@ bool SettingsExist(std::string_view res);
 const TextAsset* LoadText(std::string_view res);
 const engine::gfx::Sprite* LoadSprite(std::string_view res);
 const SoundClip* LoadSound(std::string_view res);
+std::shared_ptr<const engine::AnimationClip> LoadClip(std::string_view res);
 }  // namespace detail
 
 /// The resource of kind T stored under a resource path; null, with the same errors in the log as
@@ -55,9 +60,10 @@ const SoundClip* LoadSound(std::string_view res);
 /// - `TextAsset`: a content file, the path as given or with ".txt", ".json", ".yaml" or ".bytes";
 /// - `engine::gfx::Sprite`: a picture of the baked atlases named "atlas/sprite" (its measures
 ///   without a window; its texture once there is one);
-/// - `SoundClip`: an item of the loaded sound index.
+/// - `SoundClip`: an item of the loaded sound index;
+/// - `engine::AnimationClip`: a clip of the clip store, shared with its players.
 template <class T>
-auto* Load(std::string_view res) {
+auto Load(std::string_view res) {
     if constexpr (std::is_same_v<T, engine::Object>) {
         return Load(res);
     } else if constexpr (std::is_base_of_v<engine::Settings, T>) {
@@ -68,8 +74,10 @@ auto* Load(std::string_view res) {
         return detail::LoadText(res);
     } else if constexpr (std::is_same_v<T, engine::gfx::Sprite>) {
         return detail::LoadSprite(res);
+    } else if constexpr (std::is_same_v<T, engine::AnimationClip>) {
+        return detail::LoadClip(res);
     } else {
-        static_assert(std::is_same_v<T, SoundClip>, "Load knows templates, settings, texts, sprites and sounds");
+        static_assert(std::is_same_v<T, SoundClip>, "Load knows templates, settings, texts, sprites, sounds and clips");
         return detail::LoadSound(res);
     }
 }

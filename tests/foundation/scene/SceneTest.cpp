@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/ClipAsset.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/EngineFixture.h"
 #include "engine/graphics/Sprite.h"
@@ -109,11 +110,17 @@ TEST_F(SceneTest, OtherResourceKindsByPath) {
     ASSERT_NE(TU::Load<Tavik::SoundClip>("SFX_pop"), nullptr);
     EXPECT_EQ(TU::Load<Tavik::SoundClip>("SFX_pop")->name, "SFX_pop");
 
+    engine::Clips::Add("UI/Pop", std::make_shared<engine::AnimationClip>());
+    EXPECT_NE(TU::Load<engine::AnimationClip>("UI/Pop"), nullptr);
+    EXPECT_EQ(TU::Load<engine::AnimationClip>("UI/None"), nullptr);
+
     EXPECT_EQ(TU::Load<Tavik::TextAsset>(""), nullptr);
-    const std::vector<std::string> expected = {
-        "[TAVIK::TemplateUtil] Load:: not loaded, res=Other", "[TAVIK::TemplateUtil] Load:: not loaded, res=data/none",
-        "[TAVIK::TemplateUtil] Load:: not loaded, res=ui/none", "[TAVIK::TemplateUtil] Load:: not loaded, res=SFX_pop",
-        "[TAVIK::TemplateUtil] Load:: res="};
+    const std::vector<std::string> expected = {"[TAVIK::TemplateUtil] Load:: not loaded, res=Other",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=data/none",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=ui/none",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=SFX_pop",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=UI/None",
+                                               "[TAVIK::TemplateUtil] Load:: res="};
     ASSERT_EQ(logged.size(), expected.size());
     for (std::size_t i = 0; i < expected.size(); ++i)
         EXPECT_NE(logged[i].find(expected[i]), std::string::npos) << logged[i];
