@@ -43,8 +43,27 @@ void UINavigationController::Created() {
     MakeToastLayer();
 }
 
+namespace {
+
+/// The first enabled panel on `object` or below it, skipping objects switched off themselves. While
+/// a scene is being built the objects below are not yet active in the hierarchy, so their own flags
+/// are what counts.
+UIPanelController* FindRootPanel(engine::Object& object) {
+    if (!object.activeSelf())
+        return nullptr;
+    for (UIPanelController* panel : object.GetComponents<UIPanelController>())
+        if (panel->enabled())
+            return panel;
+    for (engine::Object* child : object.children())
+        if (UIPanelController* found = FindRootPanel(*child))
+            return found;
+    return nullptr;
+}
+
+}  // namespace
+
 void UINavigationController::SetUpStaticRoot() {
-    auto* found = object().GetComponentInChildren<UIPanelController>();
+    UIPanelController* found = FindRootPanel(object());
     if (!found)
         CheckRoot();
     root = found;
@@ -109,6 +128,7 @@ UIPanelController* UINavigationController::PushPanel(std::string_view type,
 }
 
 void UINavigationController::Discard(UIPanelController& panel) {
+    panel.destroyed = true;  // its object goes at the end of the frame; it must not open meanwhile
     Record("-" + panel.GetPanelType());
     engine::Destroy(panel.object());
 }

@@ -105,7 +105,7 @@ void UIPanelController::Open() {
 
 void UIPanelController::DoOpen() {
     // A panel removed in the frame it started is destroyed only after the end-of-frame waits.
-    if (willDispose() || object().IsBeingDestroyed())
+    if (willDispose())
         return;
     openingBegun = true;
     if (config.deactivateOnStart) {
