@@ -115,8 +115,11 @@ UIPanelController* UINavigationController::PushPanel(std::string_view type,
     auto* panel = copy.GetComponent<UIPanelController>();
     if (!root)
         root = panel;
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-        (*it)->ApplyTopPanelConfig(panel->config);
+    bool hider = panel->config.hidePreviousPanels;
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+        (*it)->ApplyTopPanelConfig(panel->config, hider);
+        hider = hider || (*it)->config.hidePreviousPanels;
+    }
     panel->ApplyTopPanelConfig(panel->config);
     dynamicDepth += STEP_PANEL_DEPTH_2D;
     panels.emplace_back(panel);
@@ -138,8 +141,11 @@ void UINavigationController::RefreshTop() {
         return;
     UIPanelController& top = *panels.back();
     lastPanelType = top.GetPanelType();
-    for (auto it = panels.rbegin(); it != panels.rend(); ++it)
-        (*it)->ApplyTopPanelConfig(top.config);
+    bool hider = false;
+    for (auto it = panels.rbegin(); it != panels.rend(); ++it) {
+        (*it)->ApplyTopPanelConfig(top.config, hider);
+        hider = hider || (*it)->config.hidePreviousPanels;
+    }
     top.OnBecameTopPanel();
 }
 

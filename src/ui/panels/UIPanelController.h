@@ -85,7 +85,8 @@ public:
     void OnPanelPushed(std::string panelType, UINavigationController& navigationController, int panelDepth,
                        int panelZ, std::optional<PanelBackdropType> backdropType = std::nullopt);
     /// The show and hide pass: with the panel's own config it is shown as the top panel; with
-    /// another it is covered, and deactivated when that config hides previous panels.
+    /// another it is covered, and deactivated when that config hides previous panels. A covered
+    /// panel that the stack deactivated comes back once no panel above it hides those below.
     void ApplyTopPanelConfig(const UIPanelControllerConfig& topPanelConfig);
     /// Activates the panel's object (`OnShow(true)`), or only tells it (`OnShow(false)`) when it is
     /// active already.
@@ -190,6 +191,9 @@ private:
         float originAlpha = 1;
     };
 
+    /// The show and hide pass as the navigation controller runs it: `coveredByHider` tells whether a
+    /// panel above this one hides the panels below it.
+    void ApplyTopPanelConfig(const UIPanelControllerConfig& topPanelConfig, bool coveredByHider);
     void DoOpen();
     void CompleteOpening();
     void CompleteClosing();
@@ -211,6 +215,7 @@ private:
     bool destroyed = false;
     bool openingBegun = false;
     bool blockedWhileClosing = false;
+    bool hiddenByStack = false;
     bool result = false;
     Task openningTask;
 

@@ -109,6 +109,10 @@ void UIPanelController::CatchFallThroughTouchEvent(engine::Callback<> callback, 
 }
 
 void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPanelConfig) {
+    ApplyTopPanelConfig(topPanelConfig, topPanelConfig.hidePreviousPanels);
+}
+
+void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPanelConfig, bool coveredByHider) {
     const bool visible = object().activeSelf();
     if (&topPanelConfig == &config) {
         BeforeShow(visible);
@@ -117,8 +121,13 @@ void UIPanelController::ApplyTopPanelConfig(const UIPanelControllerConfig& topPa
         return;
     }
     BeforeHide(visible);
-    if (topPanelConfig.hidePreviousPanels)
+    if (topPanelConfig.hidePreviousPanels) {
         Hide();
+    } else if (hiddenByStack && !coveredByHider) {
+        // The panel that hid it has left: it is covered, but no longer hidden.
+        hiddenByStack = false;
+        object().setActive(true);
+    }
     AfterHide(object().activeSelf());
 }
 
@@ -127,6 +136,7 @@ void UIPanelController::Show() {
         OnShow(false);
         return;
     }
+    hiddenByStack = false;
     object().setActive(true);
     OnShow(true);
 }
@@ -138,6 +148,7 @@ void UIPanelController::Hide() {
         OnHide(false);
         return;
     }
+    hiddenByStack = true;
     object().setActive(false);
     OnHide(true);
 }

@@ -96,13 +96,16 @@ protected:
         }});
     }
 
-    /// A panel template "Panels/<name>" of label `name`, with `config` (YAML map text) and, when
-    /// `tweenSeconds` > 0, a child whose disabled alpha tween takes that long.
+    /// A panel template "Panels/<name>" of label `name` and `config` (YAML map text): a toolkit
+    /// panel (with `panelFields`) and a child "Body" whose disabled alpha tween takes `tweenSeconds`
+    /// (none for 0), then `extraChildren`.
     void Template(const std::string& name, const std::string& config = "{}", float tweenSeconds = 0,
-                  const std::string& extraChildren = "") {
+                  const std::string& extraChildren = "", const std::string& panelFields = "") {
         std::string text = "name: " + name +
                            "\ncomponents:\n"
-                           "  - { type: WidgetPanel }\n"
+                           "  - { type: WidgetPanel" +
+                           panelFields +
+                           " }\n"
                            "  - { type: JournalPanel, label: " +
                            name + ", uiPanel: \"@\", config: " + config +
                            " }\n"
@@ -120,9 +123,10 @@ protected:
     }
 
     /// A scene "<key>" whose UI root holds a navigation controller with the given extra fields, a
-    /// blocker, and a static root panel "root" (unless `dynamicRoot` names a type to push).
+    /// blocker, a static root panel "Main" (a journal panel labelled "root", with `rootFields`) and
+    /// `children` after them.
     void Scene(const std::string& key, const std::string& controllerFields = "", const std::string& children = "",
-               const std::string& rootConfig = "{}") {
+               const std::string& rootFields = "") {
         std::string text =
             "objects:\n"
             "  - name: UI Root\n"
@@ -139,8 +143,8 @@ protected:
             "      - name: Main\n"
             "        components:\n"
             "          - { type: WidgetPanel }\n"
-            "          - { type: JournalPanel, label: root, uiPanel: \"@UI Root/Main\", config: " +
-            rootConfig + " }\n" + children;
+            "          - { type: JournalPanel, label: root, uiPanel: \"@UI Root/Main\"" +
+            rootFields + " }\n" + children;
         content.Write("scenes/" + key + ".yaml", text);
     }
 
