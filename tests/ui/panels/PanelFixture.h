@@ -128,7 +128,8 @@ protected:
     void Scene(const std::string& key, const std::string& controllerFields = "", const std::string& children = "",
                const std::string& rootFields = "") {
         std::string text =
-            "objects:\n"
+            "objects:\n" +
+            sceneObjects +
             "  - name: UI Root\n"
             "    layer: 5\n"
             "    components:\n"
@@ -168,6 +169,8 @@ protected:
     }
 
     ContentFolder content;
+    /// Objects that `Scene` puts before the UI root, such as a scene controller.
+    std::string sceneObjects;
     std::string rows;
     std::vector<std::string> journal;
     std::vector<std::string> logged;
