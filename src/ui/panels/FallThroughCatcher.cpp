@@ -25,7 +25,12 @@ void FallThroughCatcher::OnPress(bool pressed) {
         return;
     }
     onPressEnd.Dispatch();
-    if (runningPinch && engine::widgets::WidgetEvents::Shared().touchCount() <= 1) {
+    // The toolkit still counts the touch that is being released.
+    auto& events = engine::widgets::WidgetEvents::Shared();
+    int remaining = events.touchCount();
+    if (const auto* releasing = events.currentTouch(); releasing && releasing->active)
+        --remaining;
+    if (runningPinch && remaining <= 1) {
         runningPinch = false;
         onPinchEnd.Dispatch();
     }

@@ -23,7 +23,7 @@ struct SceneInfo {
 
     void Describe(engine::Fields& fields) {
         fields("name", name)("sceneName", sceneName)("canGoBack", canGoBack)("backScene", backScene)("useLoading",
-                                                                                                      useLoading);
+                                                                                                     useLoading);
     }
     /// "name=Title, sceneName=Title, canGoBack=True, backScene=Splash, useLoading=False"
     std::string ToString() const;

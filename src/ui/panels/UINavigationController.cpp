@@ -124,8 +124,8 @@ UIPanelController* UINavigationController::PushPanel(std::string_view type,
     dynamicDepth += STEP_PANEL_DEPTH_2D;
     panels.emplace_back(panel);
     Record("+" + std::string(type));
-    panel->OnPanelPushed(std::string(type), *this, dynamicDepth,
-                         static_cast<int>(panels.size()) * STEP_PANEL_DEPTH_3D, backdropType);
+    panel->OnPanelPushed(std::string(type), *this, dynamicDepth, static_cast<int>(panels.size()) * STEP_PANEL_DEPTH_3D,
+                         backdropType);
     panel->OnBecameTopPanel();
     return panel;
 }

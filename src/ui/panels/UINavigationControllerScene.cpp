@@ -36,7 +36,8 @@ void UINavigationController::ChangeScene(std::string_view type, std::string_view
 void UINavigationController::ChangeSceneToTitle(bool async) {
     const SceneInfo* title = SceneInfos::instance().titleSceneInfo();
     if (!title) {
-        engine::Log::Warning("[TAVIK::UINavigationController] ChangeSceneToTitle:: the scene table names no title scene");
+        engine::Log::Warning(
+            "[TAVIK::UINavigationController] ChangeSceneToTitle:: the scene table names no title scene");
         return;
     }
     ChangeScene(std::string(title->name), async);

@@ -37,7 +37,7 @@ void CollectActiveElements(engine::Object& object, std::vector<engine::Component
 void UIPanelController::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("uiPanel", uiPanel)("config", config)("renderQueueModifiers", renderQueueModifiers)("autoHideTargets",
-                                                                                              autoHideTargets);
+                                                                                               autoHideTargets);
 }
 
 UINavigationController* UIPanelController::navigationController() const {

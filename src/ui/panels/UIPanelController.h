@@ -82,8 +82,8 @@ public:
     /// with `fixChildPanelDepth`, of the toolkit panels nested in it, by their offset); puts
     /// `uiPanel` at local z `panelZ`; makes the backdrop of `backdropType`, or of the config when
     /// none is given; and switches the input blocker on until the opening completes.
-    void OnPanelPushed(std::string panelType, UINavigationController& navigationController, int panelDepth,
-                       int panelZ, std::optional<PanelBackdropType> backdropType = std::nullopt);
+    void OnPanelPushed(std::string panelType, UINavigationController& navigationController, int panelDepth, int panelZ,
+                       std::optional<PanelBackdropType> backdropType = std::nullopt);
     /// The show and hide pass: with the panel's own config it is shown as the top panel; with
     /// another it is covered, and deactivated when that config hides previous panels. A covered
     /// panel that the stack deactivated comes back once no panel above it hides those below.

@@ -30,9 +30,8 @@ struct UIPanelControllerConfig {
     void Describe(engine::Fields& fields) {
         fields("isWholePopup", isWholePopup)("fixChildPanelDepth", fixChildPanelDepth)(
             "hidePreviousPanels", hidePreviousPanels)("alwaysShow", alwaysShow)("backdropType", backdropType)(
-            "fixBackdropSize", fixBackdropSize)("manuallyStart", manuallyStart)("deactivateOnStart",
-                                                                               deactivateOnStart)("reuseable",
-                                                                                                  reuseable);
+            "fixBackdropSize", fixBackdropSize)("manuallyStart", manuallyStart)("deactivateOnStart", deactivateOnStart)(
+            "reuseable", reuseable);
     }
 };
 

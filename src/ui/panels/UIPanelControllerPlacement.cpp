@@ -26,8 +26,8 @@ void SetLocalZ(engine::Object& object, float z) {
 
 }  // namespace
 
-void UIPanelController::OnPanelPushed(std::string type, UINavigationController& controller, int newDepth,
-                                      int panelZ, std::optional<PanelBackdropType> backdropType) {
+void UIPanelController::OnPanelPushed(std::string type, UINavigationController& controller, int newDepth, int panelZ,
+                                      std::optional<PanelBackdropType> backdropType) {
     panelType = std::move(type);
     navigation = &controller;
     depth = newDepth;

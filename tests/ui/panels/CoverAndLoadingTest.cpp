@@ -22,8 +22,8 @@ protected:
             t.to = 1;
             t.duration = 0.5f;
         });
-        loading = &holder.AddComponent<Tavik::LoadingController>(
-            [this](Tavik::LoadingController& l) { l.animMask = tween; });
+        loading =
+            &holder.AddComponent<Tavik::LoadingController>([this](Tavik::LoadingController& l) { l.animMask = tween; });
         engine::Object& coverObject = scene().CreateObject("Cover", &holder);
         coverObject.AddComponent<engine::widgets::Widget>();
         fade = &coverObject.AddComponent<engine::widgets::ColorTween>();

@@ -127,25 +127,23 @@ protected:
     /// `children` after them.
     void Scene(const std::string& key, const std::string& controllerFields = "", const std::string& children = "",
                const std::string& rootFields = "") {
-        std::string text =
-            "objects:\n" +
-            sceneObjects +
-            "  - name: UI Root\n"
-            "    layer: 5\n"
-            "    components:\n"
-            "      - { type: WidgetRoot }\n"
-            "      - { type: UINavigationController, blockerPanel: \"@UI Root/Blocker\"" +
-            controllerFields +
-            " }\n"
-            "    children:\n"
-            "      - name: Blocker\n"
-            "        active: false\n"
-            "        components: [ { type: WidgetPanel, depth: 900 } ]\n"
-            "      - name: Main\n"
-            "        components:\n"
-            "          - { type: WidgetPanel }\n"
-            "          - { type: JournalPanel, label: root, uiPanel: \"@UI Root/Main\"" +
-            rootFields + " }\n" + children;
+        std::string text = "objects:\n" + sceneObjects +
+                           "  - name: UI Root\n"
+                           "    layer: 5\n"
+                           "    components:\n"
+                           "      - { type: WidgetRoot }\n"
+                           "      - { type: UINavigationController, blockerPanel: \"@UI Root/Blocker\"" +
+                           controllerFields +
+                           " }\n"
+                           "    children:\n"
+                           "      - name: Blocker\n"
+                           "        active: false\n"
+                           "        components: [ { type: WidgetPanel, depth: 900 } ]\n"
+                           "      - name: Main\n"
+                           "        components:\n"
+                           "          - { type: WidgetPanel }\n"
+                           "          - { type: JournalPanel, label: root, uiPanel: \"@UI Root/Main\"" +
+                           rootFields + " }\n" + children;
         content.Write("scenes/" + key + ".yaml", text);
     }
 

@@ -144,9 +144,9 @@ TEST_F(PanelLifecycleTest, CoveringAndUncoveringRunTheHooksInOrder) {
     Frames(1);
     journal.clear();
     JournalPanel* b = Push("popup");
-    EXPECT_EQ(journal, (Strings{"popup.OnCreated", "plain.BeforeHide", "plain.AfterHide", "root.BeforeHide",
-                                "root.AfterHide", "popup.BeforeShow", "popup.OnShow", "popup.AfterShow",
-                                "popup.OnBecameTopPanel"}));
+    EXPECT_EQ(journal,
+              (Strings{"popup.OnCreated", "plain.BeforeHide", "plain.AfterHide", "root.BeforeHide", "root.AfterHide",
+                       "popup.BeforeShow", "popup.OnShow", "popup.AfterShow", "popup.OnBecameTopPanel"}));
     Frames(40);
     journal.clear();
     b->Close();
