@@ -22,6 +22,8 @@
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "storage/StorageComponents.h"
+#include "ui/audio/AudioComponents.h"
+#include "ui/panels/PanelComponents.h"
 
 namespace app {
 
@@ -46,6 +48,8 @@ void RegisterComponents() {
     engine::RegisterPhysicsComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
+    Tavik::RegisterPanelComponents(types);
+    Tavik::RegisterAudioComponents(types);
 }
 
 namespace {
