@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
@@ -21,9 +22,10 @@
 #include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "services/LocalServices.h"
+#include "services/ServicesComponents.h"
 #include "storage/StorageComponents.h"
-#include "ui/audio/AudioComponents.h"
-#include "ui/panels/PanelComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -46,10 +48,11 @@ void RegisterComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::Shared();
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
+    engine::RegisterAnimationComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
-    Tavik::RegisterPanelComponents(types);
-    Tavik::RegisterAudioComponents(types);
+    Tavik::RegisterUiComponents(types);
+    Tavik::RegisterServicesComponents(types);
 }
 
 namespace {
@@ -111,6 +114,7 @@ int Run(const Options& options) {
     auto density = [&] { return float(window->drawableSize().x) / float(std::max(1, window->size().x)); };
     input.settings().density = density();
 
+    const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
     RegisterComponents();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
