@@ -3,6 +3,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/Widget.h"
+#include "ui/panels/IWidgetFollower.h"
 #include "ui/panels/PanelFixture.h"
 
 namespace {
@@ -142,10 +143,18 @@ TEST_F(PanelPlacementTest, DeactivateOnStartHidesTheChildrenUntilTheOpeningAndRe
     EXPECT_FLOAT_EQ(faded->uiPanel->alpha(), 0.8f);
 }
 
+/// Stands for the renderers that keep their order with a backdrop.
+class Follower : public engine::Component, public Tavik::IWidgetFollower {
+public:
+    engine::widgets::Widget* followed = nullptr;
+    void SetTarget(engine::widgets::Widget* target) override { followed = target; }
+};
+
 class BackdropTest : public PanelPlacementTest {
 protected:
     void SetUp() override {
         PanelPlacementTest::SetUp();
+        engine::ComponentTypes::Shared().Add<Follower>("Follower");
         content.Write("templates/Backdrops/Dim.yaml",
                       "name: Dim\n"
                       "components:\n"
@@ -157,7 +166,9 @@ protected:
                       "  - { key: Grey, value: Backdrops/Other }\n"
                       "  - { key: Gray, value: Backdrops/Dim }\n"
                       "  - { key: Gray, value: Backdrops/Other }\n");
-        Template("dimmed", "{ backdropType: 2 }");
+        Template("dimmed", "{ backdropType: 2 }, renderQueueModifiers: [ \"@Fx\", \"@Body\" ]", 0,
+                 "  - name: Fx\n"
+                 "    components: [ { type: Follower } ]\n");
         Load();
     }
 };
@@ -171,6 +182,8 @@ TEST_F(BackdropTest, ABackdropSpansThePanelBehindItsWidgets) {
     EXPECT_EQ(backdrop->localPosition().z, Tavik::UIPanelController::BACKDROP_DEPTH_3D);
     EXPECT_FLOAT_EQ(widget->width(), 540 + 20);
     EXPECT_FLOAT_EQ(widget->height(), 960 + 20);
+    EXPECT_EQ(panel->object().FindChild("Fx")->GetComponent<Follower>()->followed, widget);
+    EXPECT_TRUE(Logged("renderQueueModifiers[1] is NULL")) << "Body keeps no renderers in order";
     EXPECT_TRUE(Logged("'Grey' names no backdrop type"));
     EXPECT_TRUE(Logged("'Gray' is listed twice"));
 
