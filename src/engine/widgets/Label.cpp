@@ -116,11 +116,13 @@ const gfx::TextLayout& Label::layout() {
 }
 
 glm::vec2 Label::printedSize() {
-    return layout().size / key.pixelScale;
+    const gfx::TextLayout& l = layout();
+    return l.size / key.pixelScale;
 }
 
 float Label::usedFontSize() {
-    return static_cast<float>(layout().fontSize) / key.pixelScale;
+    const gfx::TextLayout& l = layout();
+    return static_cast<float>(l.fontSize) / key.pixelScale;
 }
 
 bool Label::fits() {

@@ -22,6 +22,11 @@ constexpr float kCameraDistance = 2000;
 
 }  // namespace
 
+Root::~Root() {
+    auto& list = Live();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
 void Root::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("designSize", designSize)("cameraDepth", cameraDepth);

@@ -28,6 +28,7 @@ public:
     /// Depth of the camera the root makes; the world's cameras draw first at lower depths.
     float cameraDepth = 10;
 
+    ~Root() override;
     void Describe(Fields& fields) override;
 
     /// The size of the screen area in units.

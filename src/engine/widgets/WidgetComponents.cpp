@@ -3,6 +3,7 @@
 #include "engine/core/ComponentTypes.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/EventListener.h"
+#include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Grid.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -17,7 +18,7 @@
 
 namespace engine::widgets {
 
-void AddComponentTypes(ComponentTypes& types) {
+void RegisterWidgetComponents(ComponentTypes& types) {
     types.Add<Root>("WidgetRoot");
     types.Add<Panel>("WidgetPanel");
     types.Add<Widget>("Widget");
@@ -36,6 +37,7 @@ void AddComponentTypes(ComponentTypes& types) {
     types.Add<ColorTween>("ColorTween");
     types.Add<ScaleTween>("ScaleTween");
     types.Add<PositionTween>("PositionTween");
+    types.Add<FrameAnimation>("FrameAnimation");
 }
 
 }  // namespace engine::widgets

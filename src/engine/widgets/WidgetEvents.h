@@ -25,7 +25,9 @@ class Widget;
 /// Turns the pointer and the keyboard into widget events. Each touch is hit-tested when it goes
 /// down: among the widgets that are raycast targets, under a root whose camera is enabled, inside
 /// every clipping panel above them, the topmost wins: the later-drawing camera, then the higher
-/// panel depth, then the higher widget depth, then the nearer, then the one enabled last.
+/// panel depth, then the higher widget depth, then the nearer, then the one enabled last. Alpha
+/// plays no part: a transparent raycast widget still takes touches, which is how a full-screen
+/// blocker or backdrop is made.
 ///
 /// What no widget takes goes to the fall-through receiver, an object whose event handlers (an
 /// `EventListener`, say) hear every press, click, drag and key that hit nothing.
@@ -101,7 +103,7 @@ private:
     Ref<Tracked> input;
     const void* lastClicked = nullptr;
     double lastClickTime = -1e9;
-    std::vector<std::vector<Component*>> scratch;
+    std::deque<std::vector<Component*>> scratch;  // one list per depth of nested delivery
     int depth = 0;
 };
 
