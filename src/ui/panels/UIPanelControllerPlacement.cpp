@@ -54,7 +54,7 @@ void UIPanelController::MakeBackdrop(PanelBackdropType type) {
     engine::Object& backdrop = AddToolkitChild(object(), *prefab);
     auto* widget = backdrop.GetComponent<engine::widgets::Widget>();
     if (widget) {
-        widget->SetAnchors(engine::widgets::AnchorTarget::Parent, {-10, -10, 10, 10});
+        widget->AnchorTo(engine::widgets::AnchorTarget::Parent, {-10, -10, 10, 10});
         widget->setDepth(BACKDROP_DEPTH_2D);
     }
     SetLocalZ(backdrop, BACKDROP_DEPTH_3D);
@@ -95,7 +95,7 @@ void UIPanelController::CatchFallThroughTouchEvent(engine::Callback<> callback, 
             button->onClick.Add(std::move(callback));
         return;
     }
-    engine::widgets::EventListener& listener = engine::widgets::EventListener::Get(button->object());
+    engine::widgets::EventListener& listener = engine::widgets::EventListener::For(button->object());
     if (backdropPress)
         listener.onPress.Remove(backdropPress);
     backdropPress = {};

@@ -84,7 +84,7 @@ protected:
         engine::Log::SetEcho(false);
         engine::Screen::SetSize(540, 960);
         auto& types = engine::ComponentTypes::Shared();
-        engine::widgets::AddComponentTypes(types);
+        engine::widgets::RegisterWidgetComponents(types);
         Tavik::RegisterFoundationComponents(types);
         Tavik::RegisterPanelComponents(types);
         types.Add<JournalPanel>("JournalPanel");

@@ -208,7 +208,7 @@ TEST_F(BackdropTest, TouchesOnTheBackdropReachTheOneBoundCallback) {
     EXPECT_EQ(taps, 1);
 
     panel->CatchFallThroughTouchEvent([&] { ++taps; }, false);
-    auto& listener = engine::widgets::EventListener::Get(button->object());
+    auto& listener = engine::widgets::EventListener::For(button->object());
     listener.onPress.Dispatch(true);
     listener.onPress.Dispatch(false);
     EXPECT_EQ(taps, 2) << "a press down counts, its release does not";
