@@ -17,6 +17,9 @@
 #include "game/field/VVfxParticle.h"
 #include "game/field/VVfxProjectile.h"
 #include "game/field/VacuumParticles.h"
+#include "game/field/VfxUIClearShow.h"
+#include "game/field/VfxUIComboShow.h"
+#include "game/field/VfxUIScorePlus.h"
 #include "game/field/WidgetShootGuide.h"
 
 void RegisterFieldComponents(engine::ComponentTypes& types) {
@@ -50,6 +53,10 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
     types.Add<VfxProjectileKey>("VfxProjectileKey");
     types.Add<VfxProjectileMissile>("VfxProjectileMissile");
     types.Add<VfxProjectileObstacle>("VfxProjectileObstacle");
+
+    types.Add<VfxUIScorePlus>("VfxUIScorePlus");
+    types.Add<VfxUIComboShow>("VfxUIComboShow");
+    types.Add<VfxUIClearShow>("VfxUIClearShow");
 
     types.Add<ParticleBurstControl>("ParticleBurstControl");
     types.Add<VacuumParticles>("VacuumParticles");

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/GraphicsComponents.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/WidgetComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
 
@@ -24,6 +25,7 @@ protected:
         engine::gfx::RegisterGraphicsComponents(types);
         engine::RegisterPhysicsComponents(types);
         engine::RegisterAnimationComponents(types);
+        engine::widgets::RegisterWidgetComponents(types);
         Tavik::RegisterFoundationComponents(types);
         RegisterFieldComponents(types);
         engine::Resources::SetRoot(GORPY_CONTENT_DIR);

@@ -90,6 +90,7 @@ TEST_F(TemplatePoolTest, TypedSpawnsPickTheirTemplateAndACleanPose) {
 
 TEST_F(TemplatePoolTest, KindsWithoutATemplateHandOutNothing) {
     TemplatePool& pool = TemplatePool::instance();
+    problems.clear();
     EXPECT_EQ(pool.SpawnUnit(static_cast<UnitType>(0), 1, &parent), nullptr);
     EXPECT_EQ(pool.SpawnUnit(static_cast<UnitType>(9), 1, &parent), nullptr);
     EXPECT_EQ(pool.SpawnUnit(UnitType::Ball, 8, &parent), nullptr);
@@ -126,11 +127,16 @@ TEST_F(TemplatePoolTest, ClearDropsOnlyThePoolsMadeOnDemand) {
 }
 
 TEST_F(TemplatePoolTest, AUniqueTemplateHasOneCopyOut) {
-    // The clear banner and the combo count replace their last copy at once.
     TemplatePool& pool = TemplatePool::instance();
-    engine::Object* first = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
-    engine::Object* second = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
-    EXPECT_NE(first, second) << "an ordinary template hands out a copy each time";
+    engine::Object* first = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW, &parent);
+    engine::Object* second = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW, &parent);
+    pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW, &parent);
+    engine::Object& banner = engine::Resources::LoadTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW);
+    EXPECT_EQ(ObjectPool::CountSpawned(banner), 1) << "the clear banner out before is recycled first";
+    EXPECT_EQ(first, second) << "and its copy comes out again";
+    engine::Object* a = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
+    engine::Object* b = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
+    EXPECT_TRUE(ObjectPool::IsSpawned(*a) && ObjectPool::IsSpawned(*b)) << "an ordinary template hands out many";
 }
 
 }  // namespace
