@@ -21,6 +21,7 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/field/FieldComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
@@ -74,6 +75,7 @@ void RegisterComponents() {
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
+    RegisterFieldComponents(types);
 }
 
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Object.h"
 #include "foundation/pool/ObjectPool.h"
 #include "game/field/TemplatePool.h"
@@ -31,8 +32,20 @@ TEST_F(TemplatePoolTest, EveryTemplateOfTheListSpawnsAndGoesBack) {
         engine::Object& prefab = engine::Resources::LoadTemplate(start.path);
         EXPECT_TRUE(prefab.activeSelf()) << "pooled templates are authored active";
         EXPECT_EQ(ObjectPool::CountPooled(prefab), start.size);
+        if (auto* vfx = prefab.GetComponent<VVfxParticle>()) {
+            EXPECT_GT(vfx->duration, 0) << "a particle effect ends by itself";
+        }
         engine::Object* copy = pool.SpawnTemplate(start.path, &parent);
         ASSERT_NE(copy, nullptr);
+        if (auto* boss = copy->GetComponent<ObstacleBoss>()) {
+            ASSERT_TRUE(boss->animBody);
+            auto* clips = copy->GetComponent<engine::Animation>();
+            ASSERT_NE(clips, nullptr);
+            for (const char* clip : {ObstacleBoss::ANIM_IDLE, ObstacleBoss::ANIM_HIT, ObstacleBoss::ANIM_DIE})
+                EXPECT_NE(clips->state(clip), nullptr) << clip;
+            EXPECT_EQ(boss->attackable(),
+                      boss->type() == ObstacleType::BossNormal || boss->type() == ObstacleType::BossBig);
+        }
         EXPECT_TRUE(copy->activeInHierarchy());
         EXPECT_EQ(copy->parent(), &parent);
         ObjectPool::Recycle(*copy);
