@@ -232,6 +232,8 @@ engine::Routine WaypointsMover::OnWaypointReached(int run) {
         co_await engine::Seconds(p->GetDelay(targetIndex));
         if (run != runNumber || !(p = path.TryGet()))
             co_return;
+        // The time past the waypoint was spent standing on it; it does not count again.
+        nextPartTime = 0;
         StartRunning();
     }
     if (!TakeNextWaypoint(*p))
