@@ -252,6 +252,7 @@ TEST_F(WaypointsTest, BodyMoverDrivesItsBody) {
     auto& m = scene().CreateObject("body").AddComponent<Rigidbody2DMover>([&](Rigidbody2DMover& r) {
         r.object().AddComponent<engine::Rigidbody2D>().setBodyType(engine::RigidbodyType2D::Kinematic);
         r.path = &p;
+        r.alignToDirection = true;
         r.setSpeed(1);
     });
     Frames(60);
@@ -260,6 +261,9 @@ TEST_F(WaypointsTest, BodyMoverDrivesItsBody) {
     Frames(120);
     EXPECT_NEAR(m.object().position().x, 2, 0.05f);
     EXPECT_NEAR(m.object().position().y, 1, 0.05f);
+    // Turned towards +y by angular velocity, not by writing the rotation.
+    EXPECT_NEAR(m.object().localEulerAngles().z, 90, 1);
+    EXPECT_NEAR(m.object().GetComponent<engine::Rigidbody2D>()->angularVelocity(), 0, 10);
 }
 
 }  // namespace
