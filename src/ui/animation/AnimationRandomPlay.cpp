@@ -57,15 +57,20 @@ void AnimationRandomPlay::Prepare() {
     engine::AnimationState* state = State();
     if (!state)
         return;
-    state->ClearEvents();
-    engine::ClipEvent event;
-    event.time = state->length();
-    event.function = kOnEnd;
-    state->AddEvent(std::move(event));
+    SetEndEvent(*state, false);
     ClipEventRelay::Route(*anim, *this);
     state->setWrapMode(engine::WrapMode::Once);
     if (autoStart)
         Play();
+}
+
+void AnimationRandomPlay::SetEndEvent(engine::AnimationState& state, bool backward) {
+    // Played backward a pass ends at the clip's start, so that is where its end is heard.
+    state.ClearEvents();
+    engine::ClipEvent event;
+    event.time = backward ? 0.0f : state.length();
+    event.function = kOnEnd;
+    state.AddEvent(std::move(event));
 }
 
 void AnimationRandomPlay::Release() {
@@ -96,11 +101,13 @@ void AnimationRandomPlay::OnEnd() {
                 break;
             if (dir == 1) {
                 dir = -1;
+                SetEndEvent(*state, true);
                 state->setSpeed(-1);
                 state->setTime(state->length());
                 anim->Play(state->name());
             } else {
                 dir = 1;
+                SetEndEvent(*state, false);
                 state->setSpeed(1);
                 PlayAfter(MathUtil::RandomRangeFloat(delayRangeMin, delayRangeMax));
             }

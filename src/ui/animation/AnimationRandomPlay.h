@@ -17,8 +17,8 @@ namespace Tavik {
 /// Plays a clip again and again with random pauses between: after an optional random start delay
 /// the clip plays once; each time it ends a pause of `delayRangeMin` to `delayRangeMax` seconds
 /// follows before it plays again. An authored ping-pong clip plays forward, at once backward, and
-/// then pauses. While this component runs the clip plays once per cycle; disabling it cancels a
-/// pending pause and gives the clip its own wrap mode back.
+/// then pauses; the end of the backward pass is heard at the clip's start. While this component runs the clip plays
+/// once per cycle; disabling it cancels a pending pause and gives the clip its own wrap mode back.
 class AnimationRandomPlay : public engine::Component, public ClipEventReceiver {
 public:
     engine::Ref<engine::Animation> anim;
@@ -52,6 +52,7 @@ protected:
 private:
     engine::AnimationState* State() const;
     void Prepare();
+    void SetEndEvent(engine::AnimationState& state, bool backward);
     void Release();
     void PlayClip();
     void PlayAfter(float delay);
