@@ -7,6 +7,7 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/WidgetFixture.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "ui/widgets/UIFollowPosition.h"
 #include "ui/widgets/WTKExtension.h"
 #include "ui/widgets/WtkUtil.h"
 
@@ -130,6 +131,24 @@ TEST_F(WtkUtilTest, AWidgetPlacedOverATargetSitsOverItInWholeUnits) {
     const glm::vec3 under = WtkUtil::Convert2DTo3D(badge, target);
     EXPECT_NEAR(main.WorldToScreenPoint(under).x, got.x, 0.01f);
     EXPECT_NEAR(main.WorldToScreenPoint(under).y, got.y, 0.01f);
+}
+
+TEST_F(WtkUtilTest, AFollowerStaysOverItsPointInWholeUnits) {
+    engine::Camera& main = MainCamera();
+    Object& badge = Child("badge");
+    auto& follower = badge.AddComponent<UIFollowPosition>();
+    follower.Init(glm::vec3(-1.7f, 0.4f, 0));
+    EXPECT_EQ(follower.cam3D.TryGet(), &main);
+    EXPECT_EQ(follower.cam2D.TryGet(), &root->camera());
+    Frames(1);
+    main.object().setPosition({1, 1, -10});  // the world moves under the widget
+    Frames(1);
+    const glm::vec3 want = main.WorldToScreenPoint(follower.target);
+    const glm::vec3 got = root->camera().WorldToScreenPoint(badge.position());
+    EXPECT_NEAR(got.x, want.x, 1.01f);
+    EXPECT_NEAR(got.y, want.y, 1.01f);
+    EXPECT_EQ(badge.localPosition().y, std::floor(badge.localPosition().y));
+    EXPECT_EQ(badge.localPosition().z, 0);
 }
 
 TEST_F(WtkUtilTest, TheCachedUICameraIsFoundAgainOnceDestroyed) {
