@@ -18,7 +18,7 @@
 
 namespace engine::widgets {
 
-void AddComponentTypes(ComponentTypes& types) {
+void RegisterWidgetComponents(ComponentTypes& types) {
     types.Add<Root>("WidgetRoot");
     types.Add<Panel>("WidgetPanel");
     types.Add<Widget>("Widget");

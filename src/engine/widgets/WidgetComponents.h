@@ -10,6 +10,6 @@ namespace engine::widgets {
 /// "SpriteWidget", "TextureWidget", "Label", "WidgetFont", "Button", "Toggle", "ProgressBar",
 /// "Slider", "Grid", "TextInput", "EventListener", "AlphaTween", "ColorTween", "ScaleTween",
 /// "PositionTween" and "FrameAnimation".
-void AddComponentTypes(ComponentTypes& types);
+void RegisterWidgetComponents(ComponentTypes& types);
 
 }  // namespace engine::widgets

@@ -25,7 +25,9 @@ class Widget;
 /// Turns the pointer and the keyboard into widget events. Each touch is hit-tested when it goes
 /// down: among the widgets that are raycast targets, under a root whose camera is enabled, inside
 /// every clipping panel above them, the topmost wins: the later-drawing camera, then the higher
-/// panel depth, then the higher widget depth, then the nearer, then the one enabled last.
+/// panel depth, then the higher widget depth, then the nearer, then the one enabled last. Alpha
+/// plays no part: a transparent raycast widget still takes touches, which is how a full-screen
+/// blocker or backdrop is made.
 ///
 /// What no widget takes goes to the fall-through receiver, an object whose event handlers (an
 /// `EventListener`, say) hear every press, click, drag and key that hit nothing.

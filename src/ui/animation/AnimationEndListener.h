@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "foundation/task/Task.h"
 #include "ui/animation/ClipEventRelay.h"
+#include "ui/panels/IClipPlayer.h"
 
 namespace engine {
 class Animation;
@@ -27,7 +28,7 @@ namespace Tavik {
 /// ends silently. A callback given to a later play replaces the pending one; a play without one
 /// keeps it, so it runs at the end of whichever clip ends next. Operations without a clip name use
 /// the animation's default clip. A name the animation has no clip for is logged and ignored.
-class AnimationEndListener : public engine::Component, public ClipEventReceiver {
+class AnimationEndListener : public engine::Component, public ClipEventReceiver, public IClipPlayer {
 public:
     enum class ActionPreset { None = 0, Deactivate = 1, Destroy = 2 };
 
@@ -52,7 +53,8 @@ public:
     void AddEndEventTo(engine::AnimationState& clip, engine::Callback<> onEnd = {});
 
     /// From the start, at the clip's current speed.
-    void Play(engine::Callback<> onEnd = {});
+    void Play() override { Play(engine::Callback<>()); }
+    void Play(engine::Callback<> onEnd);
     void Play(std::string_view name, engine::Callback<> onEnd = {});
     /// From the start at `speed`.
     void Play(engine::Callback<> onEnd, float speed);
@@ -73,7 +75,9 @@ public:
 
     /// Cancels a waiting start, the sequence and the pending callback, clears the configured
     /// clip's events and stops the animation.
-    void Stop();
+    void Stop() override;
+    /// The default clip's length, for a toast that ends with it.
+    float clipLength() const override { return duration(); }
 
     /// The end event's handler.
     void OnEnd();

@@ -32,14 +32,14 @@ TweenLabelCounter& TweenLabelCounter::Begin(engine::Object& object, float durati
 
 void TweenLabelCounter::IncrCount(float amount) {
     if (factor() < 1)
-        setFactor(factor() + amountPerDelta() * amount);
+        setFactor(factor() + speed() * amount);
 }
 
 void TweenLabelCounter::Created() {
     currentCount = from;
 }
 
-void TweenLabelCounter::OnUpdate(float f, bool isFinished) {
+void TweenLabelCounter::Apply(float f, bool isFinished) {
     (void)isFinished;
     const int previous = currentCount;
     // In double precision every int and every difference of two ints is exact, so the end is `to`.

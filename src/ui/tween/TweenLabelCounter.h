@@ -46,7 +46,7 @@ public:
 
 protected:
     void Created() override;
-    void OnUpdate(float factor, bool isFinished) override;
+    void Apply(float factor, bool isFinished) override;
 };
 
 }  // namespace Tavik

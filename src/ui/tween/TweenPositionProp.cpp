@@ -12,7 +12,7 @@ void TweenPositionProp::Describe(engine::Fields& fields) {
     fields("from", from)("to", to)("worldSpace", worldSpace);
 }
 
-void TweenPositionProp::OnUpdate(float f, bool isFinished) {
+void TweenPositionProp::Apply(float f, bool isFinished) {
     (void)isFinished;
     setValue(from * (1 - f) + to * f);
 }

@@ -26,7 +26,7 @@ public:
     void SetCurrentValueToEnd() { setValue(to); }
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    void Apply(float factor, bool isFinished) override;
 
     /// Starts the tween of type T on `object` from the value now to `position`.
     template <class T>

@@ -99,7 +99,7 @@ protected:
         Sample(1, true);
         WidgetTween::Disabled();
     }
-    void OnUpdate(float f, bool isFinished) override {
+    void Apply(float f, bool isFinished) override {
         (void)isFinished;
         if (Bar* bar = slider.TryGet())
             bar->setValue(from + (to - from) * std::clamp(f, 0.0f, 1.0f));

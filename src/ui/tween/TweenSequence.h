@@ -29,7 +29,7 @@ protected:
     void Enabled() override;
     void Disabled() override;
     void Frame() override {}
-    void OnUpdate(float factor, bool isFinished) override {
+    void Apply(float factor, bool isFinished) override {
         (void)factor;
         (void)isFinished;
     }

@@ -29,7 +29,7 @@ bool ShowText(engine::Object& object, const std::string& text) {
     if (auto* label = object.GetComponent<w::Label>()) {
         auto* input = object.GetComponentInParent<w::TextInput>();
         if (input && input->label.TryGet() == label) {
-            input->defaultText = text;
+            input->placeholder = text;
             input->setValue(input->value());  // shows the placeholder again when it is showing
         } else {
             label->text = text;

@@ -33,22 +33,6 @@ void SnapLocal(engine::Object& ui) {
     ui.setLocalPosition({std::floor(local.x), std::floor(local.y), 0});
 }
 
-float Constrain(float content0, float content1, float area0, float area1) {
-    if (content1 - content0 > area1 - area0) {
-        // Content larger than the area: it must cover the area entirely.
-        if (content0 > area0)
-            return area0 - content0;
-        if (content1 < area1)
-            return area1 - content1;
-        return 0;
-    }
-    if (content0 < area0)
-        return area0 - content0;
-    if (content1 > area1)
-        return area1 - content1;
-    return 0;
-}
-
 void CollectElements(const engine::Object& object, std::vector<engine::widgets::Element*>& out) {
     if (!object.activeInHierarchy())
         return;
@@ -157,9 +141,11 @@ void CenterOn(engine::widgets::Panel& panel, bool moveHorizontally, bool moveVer
     t.setLocalPosition(t.localPosition() - d);
     panel.clipOffset += glm::vec2(d.x, d.y);
 
-    const glm::vec4 area = panel.hasClipping() ? panel.finalClipRect() : panel.localRect();
-    glm::vec2 k{moveHorizontally ? Constrain(contentRect.x, contentRect.z, area.x, area.z) : 0.0f,
-                moveVertically ? Constrain(contentRect.y, contentRect.w, area.y, area.w) : 0.0f};
+    glm::vec2 k = panel.ConstrainOffset({contentRect.x, contentRect.y}, {contentRect.z, contentRect.w});
+    if (!moveHorizontally)
+        k.x = 0;
+    if (!moveVertically)
+        k.y = 0;
     if (k.x * k.x + k.y * k.y > 0.1f) {
         glm::vec3 p = t.localPosition();
         p.x = std::nearbyint(p.x + k.x);

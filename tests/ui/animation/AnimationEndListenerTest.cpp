@@ -94,5 +94,19 @@ TEST_F(AnimationEndListenerTest, ALaterPlayCancelsAStartStillWaitingAndAMissingC
     EXPECT_NEAR(Until([&] { return ended; }), 0.125, 0.02);
 }
 
+TEST_F(AnimationEndListenerTest, AsAToastsClipPlayerItPlaysTheDefaultClipFromItsStart) {
+    AnimationEndListener& listener = Listener(Action::None);
+    IClipPlayer& player = listener;
+    EXPECT_FLOAT_EQ(player.clipLength(), 0.25f);
+    holder.setActive(false);
+    listener.anim->state("a")->setTime(0.2f);
+    player.Play();
+    EXPECT_TRUE(holder.activeSelf());
+    EXPECT_TRUE(listener.anim->IsPlaying("a"));
+    EXPECT_EQ(listener.anim->state("a")->time(), 0);
+    player.Stop();
+    EXPECT_FALSE(listener.isPlaying());
+}
+
 }  // namespace
 }  // namespace Tavik::testing

@@ -80,8 +80,8 @@ TEST_F(WidgetTweensTest, ACounterWhoseNumberStandsStillTellsNobody) {
 
 TEST_F(WidgetTweensTest, AnAxisTweenPlaysForwardAndBackAndLeavesTheOtherAxesAlone) {
     w::Widget& anchored = Make("anchored", nullptr, {-40, 33}, {20, 20});
-    anchored.SetAnchors(w::AnchorTarget::Parent, {10, 20, -10, -20});
-    anchored.UpdateAnchors(true);
+    anchored.AnchorTo(w::AnchorTarget::Parent, {10, 20, -10, -20});
+    anchored.ApplyAnchors(true);
     const glm::vec3 start = anchored.object().localPosition();
     TweenPositionX& x = TweenPositionX::Begin(anchored.object(), 0.5f, start.x + 100);
     Frames(40);

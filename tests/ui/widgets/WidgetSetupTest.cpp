@@ -43,7 +43,7 @@ TEST_F(WidgetSetupTest, LocalizedTextsReachLabelsPlaceholdersAndSprites) {
     w::Label& field = Make<w::Label>("field", nullptr, {0, 0}, {200, 40});
     auto& input = field.object().AddComponent<w::TextInput>([&](w::TextInput& t) { t.label = &field; });
     field.object().AddComponent<UILocalize2>([](UILocalize2& l) { l.key = "@name"; });
-    EXPECT_EQ(input.defaultText, "Your name");
+    EXPECT_EQ(input.placeholder, "Your name");
     EXPECT_EQ(field.text, "Your name");
 
     auto& icon = Make<w::SpriteWidget>("icon", nullptr, {0, 0}, {10, 10}, [](auto& s) { s.setSprite("ui/white"); });
@@ -79,7 +79,7 @@ TEST_F(WidgetSetupTest, LanguageButtonsHearTheToolkitsClicks) {
 }
 
 TEST_F(WidgetSetupTest, AReferenceFontForwardsToTheLanguagesFont) {
-    w::AddComponentTypes(engine::ComponentTypes::Shared());
+    w::RegisterWidgetComponents(engine::ComponentTypes::Shared());
     engine::Resources::SetRoot(std::filesystem::path(GORPY_TEST_DATA) / "../ui/widgets/content");
     WidgetHooks::ReplaceFont("Fonts/Body", "Fonts/Latin");
     auto* body = engine::Resources::LoadTemplate("Fonts/Body").GetComponent<w::WidgetFont>();

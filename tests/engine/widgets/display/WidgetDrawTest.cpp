@@ -7,9 +7,12 @@
 
 #include "WidgetDrawing.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/RenderTexture.h"
+#include "engine/graphics/Texture.h"
 #include "engine/graphics/View.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/SpriteWidget.h"
+#include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/WidgetEvents.h"
 #include "engine/widgets/WidgetTweens.h"
 
@@ -30,7 +33,7 @@ protected:
     SpriteWidget& Quad(const char* name, Object* parent, glm::vec2 at, glm::vec2 size, Color color, int depth = 0) {
         return Make<SpriteWidget>(name, parent, at, size, [&](SpriteWidget& s) {
             s.setSprite("ui/white");
-            s.type = SpriteType::Sliced;
+            s.spriteType = SpriteType::Sliced;
             s.color = color;
             s.setDepth(depth);
         });
@@ -100,7 +103,7 @@ TEST_F(WidgetDrawTestCase, AClippedPanelDrawsOnlyInsideItsRegion) {
 TEST_F(WidgetDrawTestCase, ASlicedSpriteKeepsItsRoundedCorners) {
     Make<SpriteWidget>("card", nullptr, {0, 0}, {400, 300}, [](SpriteWidget& s) {
         s.setSprite("ui/panel");
-        s.type = SpriteType::Sliced;
+        s.spriteType = SpriteType::Sliced;
     });
     gfx::Image image = Frame();
     // The picture's corners are rounded with a radius of 26 pixels, 2 in from its edge.
@@ -110,6 +113,28 @@ TEST_F(WidgetDrawTestCase, ASlicedSpriteKeepsItsRoundedCorners) {
     EXPECT_PIXEL(image, glm::vec2(-200 + 4, 0), kWhite);  // the edges stay straight and thin
     EXPECT_PIXEL(image, glm::vec2(-200 + 1, 0), kBlack);
     EXPECT_PIXEL(image, glm::vec2(0, 0), kWhite);
+}
+
+TEST_F(WidgetDrawTestCase, ATextureWidgetShowsATextureOrWhatWasDrawnIntoOne) {
+    gfx::Image picture(2, 1);
+    picture.SetPixel(0, 0, kRed);
+    picture.SetPixel(1, 0, kBlue);
+    auto texture = gfx::Texture::FromImage(picture, gfx::TextureFilter::Point);
+    auto target = gfx::RenderTexture::Create(4, 4, gfx::TextureFilter::Point);
+    graphics->Blit(*texture, target.get());
+
+    TextureWidget& left = Make<TextureWidget>("left", nullptr, {-100, 0}, {100, 50}, [&](TextureWidget& t) {
+        t.setTexture(texture);
+        t.uvRect = {0, 0, 0.5f, 1};  // its left half only
+    });
+    Make<TextureWidget>("drawn", nullptr, {100, 0}, {100, 50}, [&](TextureWidget& t) { t.setTexture(target); });
+    gfx::Image image = Frame();
+    EXPECT_PIXEL(image, glm::vec2(-140, 0), kRed);
+    EXPECT_PIXEL(image, glm::vec2(-60, 0), kRed);
+    EXPECT_PIXEL(image, glm::vec2(60, 0), kRed);
+    EXPECT_PIXEL(image, glm::vec2(140, 0), kBlue);
+    left.MakePixelPerfect();
+    EXPECT_EQ(left.size, glm::vec2(1, 1));
 }
 
 TEST_F(WidgetDrawTestCase, LabelsWrapShrinkAndWearAnOutline) {
@@ -175,7 +200,7 @@ TEST_F(WidgetDrawTestCase, APanelOfManyWidgetsDrawsInFewCallsAndAllocatesNothing
         l.text = "Level 12";
         l.setDepth(100);
         l.effect = LabelEffect::Shadow;
-        l.SetAnchors(AnchorTarget::Screen, {20, 20, -20, -880});
+        l.AnchorTo(AnchorTarget::Screen, {20, 20, -20, -880});
     });
     Frame();
     EXPECT_EQ(graphics->stats().drawCalls, 2);  // the atlas, then the glyph page
@@ -187,7 +212,7 @@ TEST_F(WidgetDrawTestCase, APanelOfManyWidgetsDrawsInFewCallsAndAllocatesNothing
     const gfx::View view = root->camera().view();
     auto widgetFrame = [&](int i) {
         fade.Sample(static_cast<float>(i) / 100, false);
-        caption.UpdateAnchors(true);
+        caption.ApplyAnchors(true);
         (void)WidgetEvents::Shared().HitTest({270, 480});
         for (Panel* p : Panel::all())
             p->Submit(graphics->batcher(), view);
