@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "game/field/CameraFieldOfViewModifier.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/ForceEffector.h"
 #include "game/field/ForceEffector2D.h"
 #include "game/field/GameEnvironment.h"
@@ -30,7 +29,6 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
     types.Add<GameEnvironment>("GameEnvironment");
     types.Add<WidgetShootGuide>("WidgetShootGuide");
     types.Add<TemplatePool>("TemplatePool");
-    types.Add<ClipEndListener>("ClipEndListener");
 
     types.Add<UnitBall>("UnitBall");
     types.Add<UnitBomb>("UnitBomb");

@@ -10,9 +10,9 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/pool/ObjectPool.h"
 #include "foundation/task/TaskUtil.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/UnitBallBehavior.h"
 #include "game/field/VObstacle.h"
+#include "ui/animation/AnimationEndListener.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/Object.h"
 #include "foundation/pool/ObjectPool.h"
 #include "foundation/task/TaskUtil.h"
-#include "game/field/ClipEndListener.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void VfxUIClearShow::Describe(engine::Fields& fields) {
     Component::Describe(fields);

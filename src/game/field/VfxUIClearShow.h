@@ -5,12 +5,14 @@
 #include "engine/core/Ref.h"
 #include "foundation/task/Task.h"
 
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 
 /// The level-clear banner. It stays until the next clear banner replaces it or its scene ends.
 class VfxUIClearShow : public engine::Component {
 public:
-    engine::Ref<ClipEndListener> anim;
+    engine::Ref<Tavik::AnimationEndListener> anim;
     /// Seconds of game time before `Play` calls back.
     float duration = 2;
 

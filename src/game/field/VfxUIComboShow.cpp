@@ -5,7 +5,7 @@
 #include "engine/widgets/SpriteWidget.h"
 #include "foundation/math/MathUtil.h"
 #include "foundation/pool/ObjectPool.h"
-#include "game/field/ClipEndListener.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void VfxUIComboShow::Describe(engine::Fields& fields) {
     Component::Describe(fields);
@@ -17,7 +17,9 @@ void VfxUIComboShow::Init() {
     object().setLocalPosition(glm::vec3(0));
     if (sprComboMessage)
         sprComboMessage->setSpriteName(engine::Format("combo_{0:00}", Tavik::MathUtil::RandomRange(1, 6)));
-    if (!animComboMessage || !animComboMessage->Play(engine::Callback<>(this, &VfxUIComboShow::Release)))
+    if (animComboMessage)
+        animComboMessage->Play(engine::Callback<>(this, &VfxUIComboShow::Release));
+    else
         Release();
 }
 

@@ -7,13 +7,15 @@ namespace engine::widgets {
 class SpriteWidget;
 }
 
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 
 /// The combo banner: one of six cheers, picked at random, played once; it then returns itself to
 /// its pool.
 class VfxUIComboShow : public engine::Component {
 public:
-    engine::Ref<ClipEndListener> animComboMessage;
+    engine::Ref<Tavik::AnimationEndListener> animComboMessage;
     /// Shows "combo_01" .. "combo_06" of its atlas.
     engine::Ref<engine::widgets::SpriteWidget> sprComboMessage;
 

@@ -4,7 +4,7 @@
 #include "engine/core/Object.h"
 #include "engine/widgets/Label.h"
 #include "foundation/pool/ObjectPool.h"
-#include "game/field/ClipEndListener.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void VfxUIScorePlus::Describe(engine::Fields& fields) {
     Component::Describe(fields);
@@ -22,7 +22,9 @@ void VfxUIScorePlus::Init(int amount) {
     for (const auto& label : lblAmount)
         if (label)
             label->text = text;
-    if (!anim || !anim->Play(engine::Callback<>(this, &VfxUIScorePlus::Release)))
+    if (anim)
+        anim->Play(engine::Callback<>(this, &VfxUIScorePlus::Release));
+    else
         Release();
 }
 

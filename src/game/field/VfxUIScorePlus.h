@@ -10,13 +10,15 @@ namespace engine::widgets {
 class Label;
 }
 
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 
 /// A number that pops up over a removed piece: the score it earned, or the combo count. It plays
 /// its clip once and returns itself to its pool.
 class VfxUIScorePlus : public engine::Component {
 public:
-    engine::Ref<ClipEndListener> anim;
+    engine::Ref<Tavik::AnimationEndListener> anim;
     /// Every label shows the text (a face and its outline, say).
     std::vector<engine::Ref<engine::widgets::Label>> lblAmount;
     /// A format with one placeholder, "+{0}"; empty shows the number alone.

@@ -15,6 +15,7 @@
 #include "engine/widgets/WidgetComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "ui/UiComponents.h"
 
 /// An engine on a manual clock with the game's content, its layer names and no gravity: the
 /// play field's world as the game scene has it, without a window.
@@ -27,6 +28,7 @@ protected:
         engine::RegisterAnimationComponents(types);
         engine::widgets::RegisterWidgetComponents(types);
         Tavik::RegisterFoundationComponents(types);
+        Tavik::RegisterUiComponents(types);
         RegisterFieldComponents(types);
         engine::Resources::SetRoot(GORPY_CONTENT_DIR);
         struct LayerNames : engine::Settings {
