@@ -29,10 +29,10 @@ TEST_F(TemplatePoolTest, EveryTemplateOfTheListSpawnsAndGoesBack) {
     for (const auto& start : TemplatePool::StartPools()) {
         SCOPED_TRACE(start.path);
         ASSERT_TRUE(pool.HasPool(start.path));
-        engine::Object& prefab = engine::Resources::LoadTemplate(start.path);
-        EXPECT_TRUE(prefab.activeSelf()) << "pooled templates are authored active";
-        EXPECT_EQ(ObjectPool::CountPooled(prefab), start.size);
-        if (auto* vfx = prefab.GetComponent<VVfxParticle>()) {
+        engine::Object& original = engine::Resources::LoadTemplate(start.path);
+        EXPECT_TRUE(original.activeSelf()) << "pooled templates are authored active";
+        EXPECT_EQ(ObjectPool::CountPooled(original), start.size);
+        if (auto* vfx = original.GetComponent<VVfxParticle>()) {
             EXPECT_GT(vfx->duration, 0) << "a particle effect ends by itself";
         }
         engine::Object* copy = pool.SpawnTemplate(start.path, &parent);
@@ -49,7 +49,7 @@ TEST_F(TemplatePoolTest, EveryTemplateOfTheListSpawnsAndGoesBack) {
         EXPECT_TRUE(copy->activeInHierarchy());
         EXPECT_EQ(copy->parent(), &parent);
         ObjectPool::Recycle(*copy);
-        EXPECT_EQ(ObjectPool::CountPooled(prefab), start.size);
+        EXPECT_EQ(ObjectPool::CountPooled(original), start.size);
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
