@@ -27,11 +27,13 @@
 #include "services/ServicesComponents.h"
 #include "services/device/VibrationControl.h"
 #include "services/providers/PersistentAssetProvider.h"
+#include "services/providers/StreamingAssetUtil.h"
 #include "services/social/SocialControl.h"
 #include "storage/StorageComponents.h"
 #include "storage/snapshot/PersistentFiles.h"
 #include "ui/UiComponents.h"
 #include "ui/audio/Haptics.h"
+#include "ui/localization/Localization2.h"
 #include "ui/panels/UINavigationController.h"
 
 namespace app {
@@ -52,6 +54,8 @@ void ConnectUiAndServices() {
         if (Tavik::SocialControl::IsExistInstance())
             Tavik::SocialControl::instance().ClearLoginHandle();
     });
+    Tavik::Localization2::SetPackagedFileReader(
+        [](std::string_view path, bool clean) { return Tavik::StreamingAssetUtil::ReadBytes(path, clean); });
     Tavik::SocialControl::currentSceneName = []() -> std::optional<std::string> {
         const auto& scene = Tavik::UINavigationController::scene();
         return scene ? std::optional<std::string>(scene->name) : std::nullopt;
