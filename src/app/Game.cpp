@@ -5,6 +5,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
@@ -44,6 +45,7 @@ void RegisterComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::Shared();
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
+    engine::RegisterAnimationComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
 }

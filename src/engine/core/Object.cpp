@@ -1,6 +1,7 @@
 #include "engine/core/Object.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,23 @@ float SafeInverse(float v) {
 }
 glm::vec3 SafeInverse(const glm::vec3& v) {
     return {SafeInverse(v.x), SafeInverse(v.y), SafeInverse(v.z)};
+}
+
+/// Euler angles in degrees (x applied first, then y, then z), read off the rotation matrix in
+/// double precision with atan2 alone: the usual arcsine reads a quarter turn about y as 89.98.
+glm::vec3 Degrees(const glm::quat& q) {
+    const glm::dmat3 m = glm::mat3_cast(glm::dquat(q.w, q.x, q.y, q.z));
+    // m[column][row]; the matrix is Rz * Ry * Rx.
+    const double cosY = std::sqrt(m[0][0] * m[0][0] + m[0][1] * m[0][1]);
+    const double y = std::atan2(-m[0][2], cosY);
+    double x = 0, z = 0;
+    if (cosY > 1e-9) {
+        x = std::atan2(m[1][2], m[2][2]);
+        z = std::atan2(m[0][1], m[0][0]);
+    } else {  // a quarter turn about y: x and z turn about one axis, so x takes all of it
+        x = std::atan2(-m[2][1], m[1][1]);
+    }
+    return glm::vec3(glm::degrees(glm::dvec3(x, y, z)));
 }
 }  // namespace
 
@@ -191,7 +209,7 @@ void Object::setLocalEulerAngles(const glm::vec3& degrees) {
     setLocalRotation(glm::quat(glm::radians(degrees)));
 }
 glm::vec3 Object::localEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(rotation_));
+    return Degrees(rotation_);
 }
 
 void Object::MarkDirty() const {
@@ -247,7 +265,7 @@ glm::vec3 Object::lossyScale() const {
     return worldScale;
 }
 glm::vec3 Object::eulerAngles() const {
-    return glm::degrees(glm::eulerAngles(rotation()));
+    return Degrees(rotation());
 }
 
 void Object::setPosition(const glm::vec3& world) {

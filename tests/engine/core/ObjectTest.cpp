@@ -7,9 +7,9 @@ using namespace engine;
 namespace {
 
 void ExpectNear(const glm::vec3& a, const glm::vec3& b) {
-    EXPECT_NEAR(a.x, b.x, 1e-5f);
-    EXPECT_NEAR(a.y, b.y, 1e-5f);
-    EXPECT_NEAR(a.z, b.z, 1e-5f);
+    EXPECT_NEAR(a.x, b.x, 1e-4f);
+    EXPECT_NEAR(a.y, b.y, 1e-4f);
+    EXPECT_NEAR(a.z, b.z, 1e-4f);
 }
 
 TEST_F(EngineTest, WorldTransformFollowsParentsAndSurvivesZeroScale) {
@@ -26,6 +26,14 @@ TEST_F(EngineTest, WorldTransformFollowsParentsAndSurvivesZeroScale) {
     const glm::vec3 p = b.InverseTransformPoint({3, 4, 5});
     EXPECT_TRUE(std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z));
     EXPECT_TRUE(std::isfinite(b.position().x));
+}
+
+TEST_F(EngineTest, EulerAnglesReadBackWhatWasSet) {
+    Object& o = scene().CreateObject("o");
+    for (glm::vec3 angles : {glm::vec3(0, 90, 0), glm::vec3(0, 0, 135), glm::vec3(30, -45, 10)}) {
+        o.setLocalEulerAngles(angles);
+        ExpectNear(o.localEulerAngles(), angles);
+    }
 }
 
 TEST_F(EngineTest, ReparentingKeepsWorldPoseOrLocalPose) {

@@ -1,0 +1,21 @@
+#include "services/ServicesComponents.h"
+
+#include "services/achievements/AchieveControl.h"
+#include "services/ads/AdControl.h"
+#include "services/device/LocalNotificationControl.h"
+#include "services/device/RateControl.h"
+#include "services/device/ShakeDetector.h"
+#include "services/social/SocialControl.h"
+
+namespace Tavik {
+
+void RegisterServicesComponents(engine::ComponentTypes& types) {
+    types.Add<AdControl>("AdControl");
+    types.Add<SocialControl>("SocialControl");
+    types.Add<Achievement::AchieveControl>("AchieveControl");
+    types.Add<ShakeDetector>("ShakeDetector");
+    types.Add<LocalNotificationControl>("LocalNotificationControl");
+    types.Add<RateControl>("RateControl");
+}
+
+}  // namespace Tavik
