@@ -22,7 +22,10 @@
 #include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
+#include "services/LocalServices.h"
+#include "services/ServicesComponents.h"
 #include "storage/StorageComponents.h"
+#include "ui/UiComponents.h"
 
 namespace app {
 
@@ -48,6 +51,8 @@ void RegisterComponents() {
     engine::RegisterAnimationComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
+    Tavik::RegisterUiComponents(types);
+    Tavik::RegisterServicesComponents(types);
 }
 
 namespace {
@@ -109,6 +114,7 @@ int Run(const Options& options) {
     auto density = [&] { return float(window->drawableSize().x) / float(std::max(1, window->size().x)); };
     input.settings().density = density();
 
+    const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
     RegisterComponents();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
