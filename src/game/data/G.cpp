@@ -20,6 +20,7 @@
 #include "services/analytics/AnalyticControl.h"
 #include "services/analytics/BeaconImpl.h"
 #include "services/device/RateControl.h"
+#include "ui/localization/LanguageSettings.h"
 
 namespace G {
 namespace {
@@ -91,6 +92,8 @@ void RunStartUp() {
     AchieveHelper::Init();
 
     GameData::instance();
+
+    Tavik::LanguageSettings::instance().Init();
 
     if (auto attribution = platform::analytics::AttributionSdk::Installed())
         attribution->Start();
