@@ -1,8 +1,10 @@
+#include <filesystem>
 #include <functional>
 
 #include <gtest/gtest.h>
 
 #include "game/data/GameDataFixture.h"
+#include "game/data/LevelSource.h"
 #include "services/providers/StreamingAssetProvider.h"
 #include "storage/prefs/EncryptedPrefStore.h"
 
@@ -145,6 +147,19 @@ TEST_F(GameTableTest, ALevelThatCannotBePlayedIsAnError) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST_F(GameTableTest, EveryShippedLevelCanBePlayed) {
+    std::vector<DLevel> levels;
+    for (const auto& file : std::filesystem::directory_iterator(std::filesystem::path(GORPY_CONTENT_DIR) / "levels"))
+        if (file.path().extension() == ".yaml")
+            levels.push_back(LevelSource::Compile(LevelSource::Read(file.path(), file.path().filename().string())));
+    ASSERT_FALSE(levels.empty());
+    good = BuildLevelTable(levels);
+    GameData& d = GameData::instance();
+    ASSERT_EQ(d.levelTotal(), static_cast<int>(levels.size()));
+    for (int id = 1; id <= d.levelTotal(); ++id)
+        EXPECT_NO_THROW(d.GetLevel(id)) << "level " << id;
 }
 
 }  // namespace
