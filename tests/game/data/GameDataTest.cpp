@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "engine/audio/Audio.h"
+#include "engine/audio/SilentAudioBackend.h"
 #include "game/data/Game.h"
 #include "game/data/GameDataFixture.h"
 #include "game/data/GameDataKeys.h"
+#include "services/device/VibrationControl.h"
 #include "storage/prefs/EncryptedPrefStore.h"
 
 namespace Prefs = Tavik::EncryptedPrefStore;
@@ -299,6 +302,41 @@ TEST_F(GameDataTest, TheSavedSlotIsClearedWithTheRunMode) {
     EXPECT_FALSE(Game::openGameReady);
     prefs->SetString("_GAMEDATA", "not a cipher text");
     EXPECT_EQ(GameData::instance().GetGameData(), "");
+}
+
+TEST_F(GameDataTest, TheOptionsSwitchTheSoundAndTheVibration) {
+    engine::Audio audio(std::make_unique<engine::SilentAudioBackend>());
+    engine::SoundIndex index;
+    index.categories = {{"SFX", 0.8f, {}}, {"BGM", 0.5f, {}}};
+    audio.Load(index, content.path());
+    GameData& d = GameData::instance();
+    auto sfx = Watch(d, "SETTING_USE_SFX");
+    d.UpdateSound();
+    EXPECT_FLOAT_EQ(audio.categoryVolume("SFX"), 0.8f);
+    d.ToggleSFX();
+    EXPECT_FLOAT_EQ(audio.categoryVolume("SFX"), 0);
+    EXPECT_FLOAT_EQ(audio.categoryVolume("BGM"), 0.5f);
+    d.ToggleBGM();
+    d.ToggleSFX();
+    EXPECT_FLOAT_EQ(audio.categoryVolume("SFX"), 0.8f) << "the category's own volume comes back";
+    EXPECT_FLOAT_EQ(audio.categoryVolume("BGM"), 0);
+    EXPECT_EQ(*sfx, (std::vector<DataValue>{false, true}));
+
+    d.ToggleVIBRATE();
+    EXPECT_FALSE(Tavik::VibrationControl::enabled);
+    EXPECT_EQ(Bound(d, "SETTING_USE_VIBRATE"), DataValue(false));
+}
+
+TEST_F(GameDataTest, SoundBeforeTheAudioIsReadyKeepsTheVolumesForLater) {
+    GameData& d = GameData::instance();
+    d.UpdateSound();
+    engine::Audio audio(std::make_unique<engine::SilentAudioBackend>());
+    engine::SoundIndex index;
+    index.categories = {{"SFX", 0.8f, {}}, {"BGM", 0.5f, {}}};
+    audio.Load(index, content.path());
+    d.ToggleSFX();
+    d.ToggleSFX();
+    EXPECT_FLOAT_EQ(audio.categoryVolume("SFX"), 0.8f);
 }
 
 }  // namespace
