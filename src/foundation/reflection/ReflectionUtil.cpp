@@ -4,19 +4,21 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <stdexcept>
 #include <string_view>
 
 #include "foundation/math/BigInteger.h"
 #include "foundation/math/NumericExtension.h"
 #include "foundation/text/Parse.h"
 #include "foundation/text/TextForm.h"
+#include "foundation/time/DateTime.h"
 
 namespace Tavik::ReflectionUtil {
 namespace {
 
 // A loosely typed value sorted into what the conversions understand.
 struct Loose {
-    enum class Kind { Other, Bool, Char, Signed, Unsigned, Floating, Text, Big } kind = Kind::Other;
+    enum class Kind { Other, Bool, Char, Signed, Unsigned, Floating, Text, Big, Date } kind = Kind::Other;
     bool flag = false;
     char character = 0;
     std::int64_t sint = 0;
@@ -25,6 +27,7 @@ struct Loose {
     bool single = false;
     std::string text;
     const BigInteger* big = nullptr;
+    DateTime date;
 };
 
 template <class T>
@@ -69,6 +72,9 @@ Loose Sort(const std::any& raw) {
     } else if (const auto* b = std::any_cast<BigInteger>(&raw)) {
         l.kind = K::Big;
         l.big = b;
+    } else if (const auto* d = std::any_cast<DateTime>(&raw)) {
+        l.kind = K::Date;
+        l.date = *d;
     }
     return l;
 }
@@ -135,6 +141,7 @@ std::optional<std::string> ToString(const Loose& l) {
         case K::Floating: return l.single ? ToText(static_cast<float>(l.real)) : ToText(l.real);
         case K::Text: return l.text;
         case K::Big: return NumericExtension::FormatNumber(*l.big);
+        case K::Date: return l.date.ToRoundTripString();
         default: return std::nullopt;
     }
 }
@@ -188,7 +195,9 @@ bool Convert(const std::any& raw, const std::type_info& target, std::any& out) {
         return false;
     if (target == typeid(std::string))
         return Put(ToString(l), out);
-    if (l.kind == Loose::Kind::Big)
+    if (target == typeid(DateTime))
+        return l.kind == Loose::Kind::Text && Put(DateTime::Parse(l.text), out);
+    if (l.kind == Loose::Kind::Big || l.kind == Loose::Kind::Date)
         return false;
     if (target == typeid(bool))
         return Put(ToBool(l), out);
@@ -213,7 +222,11 @@ std::string TextOf(const std::any& value) {
     const Loose l = Sort(value);
     if (l.kind == Loose::Kind::Big)
         return l.big->ToString();
-    return ToString(l).value_or(std::string());
+    try {
+        return ToString(l).value_or(std::string());
+    } catch (const std::out_of_range&) {
+        return {};  // a date-time outside the calendar
+    }
 }
 
 }  // namespace Tavik::ReflectionUtil

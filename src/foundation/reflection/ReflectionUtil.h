@@ -14,7 +14,9 @@
 /// Conversions run between bools, characters, integers, floating-point numbers and texts: numbers
 /// narrow with a range check and round halves to even, texts are read with "." as the mark, bools
 /// read "True" / "False" in any case, and a big integer becomes its short display text ("1,500",
-/// "1,235M"). Any other value converts only to its own type.
+/// "1,235M"). Date-times (`Tavik::DateTime`) turn into their round-trip text
+/// ("2026-01-05T10:20:30.0000000Z") and are read back from it, or from a date alone
+/// ("2026-01-05"); they convert to no number. Any other value converts only to its own type.
 namespace Tavik::ReflectionUtil {
 
 namespace detail {

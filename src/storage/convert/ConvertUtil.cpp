@@ -238,6 +238,10 @@ std::string StringToWebSafeBase64(std::string_view data) {
     return ToWebSafe(EncodeBase64(AsBytes(data)));
 }
 
+std::string JsonToBase64(const JsonValue::Map& data) {
+    return StringToWebSafeBase64(JsonValue(data).Write());
+}
+
 std::string Base64ToWebSafeBase64(std::string_view data) {
     return ToWebSafe(data);
 }

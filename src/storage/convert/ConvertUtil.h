@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "foundation/text/JsonValue.h"
 #include "storage/convert/CipherSettings.h"
 
 namespace Tavik {
@@ -77,6 +78,10 @@ std::string Base64ToWebSafeBase64(std::string_view data);
 std::string StringToBase64(std::string_view data, bool safeBase64 = true);
 /// Throws `DecodeError` when `data` is not Base64. Bytes that are not UTF-8 become U+FFFD.
 std::string Base64ToString(std::string_view data, bool safeBase64 = true);
+
+/// The map written as compact JSON, then `StringToWebSafeBase64`. Throws `JsonError` for what
+/// JSON cannot hold (a text that is not UTF-8, a number that is NaN or infinite).
+std::string JsonToBase64(const JsonValue::Map& data);
 
 /// "User#", the first 3 characters of `pid` and its last 4 (an id shorter than that gives what
 /// it has: "ab" gives "User#abab").

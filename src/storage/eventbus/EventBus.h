@@ -11,6 +11,7 @@
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "foundation/singleton/SingletonMB.h"
 #include "storage/binding/DataValue.h"
 
 /// A process-wide publish and subscribe bus. A message is a value of some type; observers
@@ -31,14 +32,12 @@ using EventWithParamCallback = engine::Callback<const T&, const DataValue&>;
 /// still called once a publication. Observers are called in the order they subscribed; each
 /// publication works on a copy of the list, so subscriptions made or removed meanwhile count from
 /// the next one. An observer that throws stops the publication; the error reaches the publisher.
-class EventBusInternal : public engine::Component {
+class EventBusInternal : public SingletonMB<EventBusInternal> {
 public:
     static constexpr std::string_view DefaultTag = "default";
 
-    /// The bus, made when there is none yet (an engine must exist).
-    static EventBusInternal& instance();
-    /// The bus, or nullptr when none exists: clearing and unbinding never make one.
-    static EventBusInternal* existing();
+    /// The bus, or nullptr when none has been made: clearing and unbinding never make one.
+    static EventBusInternal* existing() { return IsExistInstance() ? &instance() : nullptr; }
 
     /// `guard`: an object whose destruction ends the subscription's calls (the binding's subscriber).
     template <class T>

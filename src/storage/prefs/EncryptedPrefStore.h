@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
-#include "storage/prefs/DateTime.h"
+#include "foundation/time/DateTime.h"
 
 namespace Tavik {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "engine/core/Random.h"
+#include "foundation/math/MathUtil.h"
 
 namespace Tavik {
 
@@ -16,7 +16,7 @@ constexpr int kOffsetMin = 1000;
 constexpr int kOffsetMax = 1'000'000'000;
 
 std::int32_t DrawOffset() {
-    return engine::Random::Shared().Range(kOffsetMin, kOffsetMax + 1);
+    return MathUtil::RandomRange(kOffsetMin, kOffsetMax);
 }
 
 // Sums and differences with the offset wrap in 32 or 64 bits, so every value comes back exactly.

@@ -7,6 +7,7 @@
 #include "foundation/reflection/EnumExtension.h"
 #include "foundation/reflection/ObjectExtension.h"
 #include "foundation/reflection/ReflectionUtil.h"
+#include "foundation/time/DateTime.h"
 
 namespace {
 
@@ -46,6 +47,26 @@ TEST(ReflectionUtil, CastFailureNamesValueAndType) {
     }
     EXPECT_THROW(RU::GetValue<int>(Tavik::BigInteger(3)), Tavik::InvalidCastException);
     EXPECT_THROW(RU::GetValue<int>(1e12), Tavik::InvalidCastException);
+}
+
+TEST(ReflectionUtil, DateTimesTravelAsTheirRoundTripText) {
+    using Tavik::DateTime;
+    const DateTime utc = DateTime::FromCalendar(2026, 1, 5, 10, 20, 30, 0, Tavik::DateTimeKind::Utc);
+    EXPECT_EQ(RU::GetValue<std::string>(utc), "2026-01-05T10:20:30.0000000Z");
+
+    const auto back = RU::GetValue<DateTime>(std::string(" 2026-01-05T10:20:30.0000000Z "));
+    EXPECT_EQ(back.ticks, utc.ticks);
+    EXPECT_EQ(back.kind, Tavik::DateTimeKind::Utc);
+    const auto midnight = RU::GetValue<DateTime>(std::string("2026-01-05"));
+    EXPECT_EQ(midnight.ticks, DateTime::FromCalendar(2026, 1, 5).ticks);
+    EXPECT_EQ(midnight.kind, Tavik::DateTimeKind::Unspecified);
+
+    EXPECT_THROW(RU::GetValue<DateTime>(std::string("2026-02-30")), Tavik::InvalidCastException);
+    EXPECT_THROW(RU::GetValue<DateTime>(20260105), Tavik::InvalidCastException);
+    EXPECT_THROW(RU::GetValue<long long>(utc), Tavik::InvalidCastException);
+    // A date-time outside the calendar has no text, so it converts to none instead of failing oddly.
+    std::optional<std::string> text;
+    EXPECT_FALSE(RU::TryConvertValue(std::any(DateTime{-1}), text));
 }
 
 struct Inner {

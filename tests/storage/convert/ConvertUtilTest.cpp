@@ -120,6 +120,14 @@ TEST(ConvertUtil, Base64Forms) {
         EXPECT_THROW(CU::Base64ToString(text, false), DecodeError) << text;
 }
 
+TEST(ConvertUtil, JsonToBase64WritesTheMapAsCompactJson) {
+    const JsonValue::Map data{{"pid", "g12"}, {"score", 1500}, {"tags", JsonValue::List{"a", "b"}}};
+    const std::string text = CU::JsonToBase64(data);
+    EXPECT_EQ(text.find_first_of("+/="), std::string::npos);
+    EXPECT_EQ(CU::Base64ToString(text), "{\"pid\":\"g12\",\"score\":1500,\"tags\":[\"a\",\"b\"]}");
+    EXPECT_EQ(CU::JsonToBase64({}), CU::StringToWebSafeBase64("{}"));
+}
+
 TEST(ConvertUtil, Nick) {
     EXPECT_EQ(CU::CreateNick("g123456789"), "User#g126789");
     EXPECT_EQ(CU::CreateNick("abcde"), "User#abcbcde");

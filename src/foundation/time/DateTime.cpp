@@ -1,5 +1,6 @@
-#include "storage/prefs/DateTime.h"
+#include "foundation/time/DateTime.h"
 
+#include <cctype>
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
@@ -188,6 +189,24 @@ std::optional<DateTime> DateTime::ParseRoundTrip(std::string_view text) {
     if (localTicks < 0 || localTicks > MaxTicks)
         return std::nullopt;
     return DateTime{localTicks, DateTimeKind::Local};
+}
+
+std::optional<DateTime> DateTime::Parse(std::string_view text) {
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.front())))
+        text.remove_prefix(1);
+    while (!text.empty() && std::isspace(static_cast<unsigned char>(text.back())))
+        text.remove_suffix(1);
+    if (auto full = ParseRoundTrip(text))
+        return full;
+    Reader r{text};
+    std::int64_t year, month, day;
+    if (!r.Digits(4, year) || !r.Char('-') || !r.Digits(2, month) || !r.Char('-') || !r.Digits(2, day) || !r.AtEnd())
+        return std::nullopt;
+    try {
+        return FromCalendar(static_cast<int>(year), static_cast<int>(month), static_cast<int>(day));
+    } catch (const std::out_of_range&) {
+        return std::nullopt;
+    }
 }
 
 std::string TimeSpan::ToConstantString() const {

@@ -29,6 +29,9 @@ struct DateTime {
     /// Reads the round-trip text back, the kind included; a text with an offset becomes the
     /// device's local time. None for anything else.
     static std::optional<DateTime> ParseRoundTrip(std::string_view text);
+    /// The round-trip text, or a date alone ("2026-01-05") for its midnight of an unknown clock;
+    /// white space around either is allowed. None for anything else.
+    static std::optional<DateTime> Parse(std::string_view text);
 
     bool operator==(const DateTime& other) const { return ticks == other.ticks; }
 };

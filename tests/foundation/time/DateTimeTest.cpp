@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "storage/prefs/DateTime.h"
+#include "foundation/time/DateTime.h"
 
 using Tavik::DateTime;
 using Tavik::DateTimeKind;
