@@ -17,6 +17,7 @@
 #include "engine/graphics/GraphicsComponents.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/WidgetComponents.h"
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
@@ -49,6 +50,7 @@ void RegisterComponents() {
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
+    engine::widgets::RegisterWidgetComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);

@@ -57,8 +57,14 @@ void Input::Push(const WindowEvent& event) {
         case Type::PointerMove: Push(PointerEvent{PointerEvent::Phase::Move, event.pointer, event.position}); break;
         case Type::PointerUp: Push(PointerEvent{PointerEvent::Phase::Up, event.pointer, event.position}); break;
         case Type::Back: ++backPresses; break;
+        case Type::Text: Push(KeyboardEvent{KeyboardEvent::Kind::Text, event.text}); break;
+        case Type::Key: Push(KeyboardEvent{KeyboardEvent::Kind::Key, {}, event.key}); break;
         default: break;
     }
+}
+
+void Input::Push(KeyboardEvent event) {
+    typed.push_back(std::move(event));
 }
 
 int Input::AddPicker(PickFunction pick, int order, const Tracked* owner) {
@@ -78,6 +84,8 @@ void Input::Step() {
     // Events pushed by listeners while this runs wait for the next step.
     std::vector<PointerEvent> events;
     events.swap(queue);
+    std::vector<KeyboardEvent> keys;
+    keys.swap(typed);
     const int presses = std::exchange(backPresses, 0);
 
     std::vector<Gesture> gestures;
@@ -88,6 +96,8 @@ void Input::Step() {
         Dispatch(gesture);
     for (const PointerEvent& event : events)
         pointer.Dispatch(event);
+    for (const KeyboardEvent& event : keys)
+        keyboard.Dispatch(event);
 
     backThisFrame = presses > 0;
     for (int i = 0; i < presses; ++i)

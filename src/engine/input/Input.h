@@ -6,6 +6,7 @@
 #include "engine/core/Callback.h"
 #include "engine/input/Gesture.h"
 #include "engine/input/GestureRecognizer.h"
+#include "engine/input/KeyboardEvent.h"
 #include "engine/input/PointerEvent.h"
 #include "engine/window/WindowEvent.h"
 
@@ -39,11 +40,13 @@ public:
     /// Thresholds of the gestures; the window sets the density.
     GestureSettings& settings() { return recognizer.settings; }
 
-    /// Queues a window event for the next `Step`: pointer events and the back key; the others are not
-    /// for input and are ignored. The window already drops the key repeats of a held back key.
+    /// Queues a window event for the next `Step`: pointer events and the back key, text and editing keys; the
+    /// others are not for input and are ignored. The window already drops the key repeats of a held back key.
     void Push(const WindowEvent& event);
     /// Queues a pointer event, stamped with the real time of its arrival.
     void Push(PointerEvent event);
+    /// Queues typing for the next `Step`.
+    void Push(KeyboardEvent event);
 
     /// Adds a way to find the object under a screen position. Pickers are asked in rising `order`
     /// (equal orders in the order added) until one finds something: the widgets before the world.
@@ -51,8 +54,8 @@ public:
     int AddPicker(PickFunction pick, int order = 0, const Tracked* owner = nullptr);
     void RemovePicker(int id);
 
-    /// Handles the queued events: gestures, then `pointer` for the widgets, then the back key; then
-    /// long presses that came due and the held touches.
+    /// Handles the queued events: gestures, then `pointer` for the widgets, then `keyboard`, then the
+    /// back key; then long presses that came due and the held touches.
     void Step();
 
     /// Touches that are down now (a held mouse button counts as one).
@@ -74,6 +77,8 @@ public:
     Relay<const Gesture&> pinchEnd;
     /// Every pointer event of the frame, after its gestures: what the widgets work from.
     Relay<const PointerEvent&> pointer;
+    /// The frame's typing, in order, after the pointer events: what text fields work from.
+    Relay<const KeyboardEvent&> keyboard;
     /// The back key was pressed; once for each press.
     Relay<> back;
 
@@ -90,6 +95,7 @@ private:
 
     GestureRecognizer recognizer;
     std::vector<PointerEvent> queue;
+    std::vector<KeyboardEvent> typed;
     int backPresses = 0;
     std::vector<Picker> pickers;
     int lastPicker = 0;

@@ -222,10 +222,39 @@ void Window::Translate(const void* raw, std::vector<WindowEvent>& events) {
                 default: break;
             }
             break;
-        case SDL_KEYDOWN:
-            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK))
+        case SDL_KEYDOWN: {
+            if (!event.key.repeat && (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK)) {
                 events.push_back({Type::Back});
+                break;
+            }
+            KeyCode key = KeyCode::None;
+            switch (event.key.keysym.sym) {
+                case SDLK_BACKSPACE: key = KeyCode::Backspace; break;
+                case SDLK_DELETE: key = KeyCode::Delete; break;
+                case SDLK_RETURN:
+                case SDLK_KP_ENTER: key = KeyCode::Return; break;
+                case SDLK_TAB: key = KeyCode::Tab; break;
+                case SDLK_LEFT: key = KeyCode::Left; break;
+                case SDLK_RIGHT: key = KeyCode::Right; break;
+                case SDLK_UP: key = KeyCode::Up; break;
+                case SDLK_DOWN: key = KeyCode::Down; break;
+                case SDLK_HOME: key = KeyCode::Home; break;
+                case SDLK_END: key = KeyCode::End; break;
+                default: break;
+            }
+            if (key != KeyCode::None) {
+                WindowEvent e{Type::Key};
+                e.key = key;
+                events.push_back(std::move(e));
+            }
             break;
+        }
+        case SDL_TEXTINPUT: {
+            WindowEvent e{Type::Text};
+            e.text = event.text.text;
+            events.push_back(std::move(e));
+            break;
+        }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (event.button.which != SDL_TOUCH_MOUSEID && event.button.button == SDL_BUTTON_LEFT) {
