@@ -7,7 +7,7 @@
 
 #include "engine/core/Color.h"
 #include "foundation/singleton/SingletonMB.h"
-#include "storage/prefs/DateTime.h"
+#include "foundation/time/DateTime.h"
 
 namespace Tavik {
 
