@@ -66,7 +66,8 @@ bool IsToken(std::string_view name) {
     if (name.empty())
         return false;
     for (unsigned char c : name)
-        if (!(std::isalnum(c) || std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos))
+        if (!(std::isalnum(c) ||
+              std::string_view("!#$%&'*+-.^_`|~").find(static_cast<char>(c)) != std::string_view::npos))
             return false;
     return true;
 }

@@ -10,18 +10,14 @@ namespace Tavik::Json::JsonExtensions {
 
 std::string TextOf(const JsonValue& value) {
     switch (value.kind()) {
-    case JsonValue::Kind::Null:
-        return {};
-    case JsonValue::Kind::Bool:
-        return value.AsBool() ? "True" : "False";
-    case JsonValue::Kind::Number:
-        if (value.IsInteger())
-            return std::to_string(value.AsInteger());
-        return fmt::format("{}", value.AsNumber());
-    case JsonValue::Kind::Text:
-        return value.AsText();
-    default:
-        return value.Write();
+        case JsonValue::Kind::Null: return {};
+        case JsonValue::Kind::Bool: return value.AsBool() ? "True" : "False";
+        case JsonValue::Kind::Number:
+            if (value.IsInteger())
+                return std::to_string(value.AsInteger());
+            return fmt::format("{}", value.AsNumber());
+        case JsonValue::Kind::Text: return value.AsText();
+        default: return value.Write();
     }
 }
 

@@ -100,17 +100,15 @@ Request::HttpError Request::ErrorFromText(const std::string& text) {
     auto [end, failure] = std::from_chars(head.data(), head.data() + head.size(), number);
     if (!head.empty() && failure == std::errc() && end == head.data() + head.size()) {
         switch (number) {
-        case 0:
-        case 1:
-        case 2:
-        case 401:
-        case 403:
-        case 408:
-        case 500:
-        case 503:
-            return static_cast<HttpError>(number);
-        default:
-            break;
+            case 0:
+            case 1:
+            case 2:
+            case 401:
+            case 403:
+            case 408:
+            case 500:
+            case 503: return static_cast<HttpError>(number);
+            default: break;
         }
     }
     return HttpError::InternalServerError;
@@ -231,44 +229,42 @@ std::optional<std::string> Request::Deliver(const platform::http::Response& resp
     }
     auto emptyBody = [&]() -> std::string { return response.error.empty() ? "0" : response.error; };
     switch (responseType) {
-    case ResponseType::Byte:
-        result = response.body;
-        return std::nullopt;
-    case ResponseType::Texture:
-        try {
-            result = engine::gfx::Texture::FromImage(engine::gfx::Image::Decode(response.body));
-        } catch (const std::exception& e) {
-            return std::string("Cannot decode the picture: ") + e.what();
-        }
-        return std::nullopt;
-    case ResponseType::Text:
-        if (response.body.empty())
-            return emptyBody();
-        result = Trim(response.text());
-        return std::nullopt;
-    case ResponseType::Json: {
-        if (response.body.empty())
-            return emptyBody();
-        std::string text = Trim(response.text());
-        try {
-            if (secure)
-                text = ConvertUtil::DecryptData(text, {}, false);
-            if (text.starts_with("{") || text.starts_with("[")) {
-                JsonValue parsed = JsonValue::Parse(text);
-                if (parsed.kind() == JsonValue::Kind::Map) {
-                    result = std::move(parsed.AsMap());
-                    return std::nullopt;
-                }
+        case ResponseType::Byte: result = response.body; return std::nullopt;
+        case ResponseType::Texture:
+            try {
+                result = engine::gfx::Texture::FromImage(engine::gfx::Image::Decode(response.body));
+            } catch (const std::exception& e) {
+                return std::string("Cannot decode the picture: ") + e.what();
             }
-        } catch (const std::exception&) {
-            // Falls through to the parse error: a reply that does not decipher or parse is answered once.
+            return std::nullopt;
+        case ResponseType::Text:
+            if (response.body.empty())
+                return emptyBody();
+            result = Trim(response.text());
+            return std::nullopt;
+        case ResponseType::Json: {
+            if (response.body.empty())
+                return emptyBody();
+            std::string text = Trim(response.text());
+            try {
+                if (secure)
+                    text = ConvertUtil::DecryptData(text, {}, false);
+                if (text.starts_with("{") || text.starts_with("[")) {
+                    JsonValue parsed = JsonValue::Parse(text);
+                    if (parsed.kind() == JsonValue::Kind::Map) {
+                        result = std::move(parsed.AsMap());
+                        return std::nullopt;
+                    }
+                }
+            } catch (const std::exception&) {
+                // Falls through to the parse error: a reply that does not decipher or parse is answered once.
+            }
+            parseError = true;
+            return std::nullopt;
         }
-        parseError = true;
-        return std::nullopt;
-    }
-    case ResponseType::AssetBundle:
-        result = std::make_shared<AssetBundle>(response.body, cache);
-        return std::nullopt;
+        case ResponseType::AssetBundle:
+            result = std::make_shared<AssetBundle>(response.body, cache);
+            return std::nullopt;
     }
     return std::nullopt;
 }

@@ -23,56 +23,57 @@ Request& RequestManager::Make(HttpMethod method, std::string url, FormPtr data, 
 }
 
 Request& RequestManager::GetByte(HttpMethod method, std::string url, FormPtr data, int retry, Success<Bytes> success,
-                                FailureCallback failure, RetryConfirmCallback confirm) {
+                                 FailureCallback failure, RetryConfirmCallback confirm) {
     return Configure(Make(method, std::move(url), std::move(data), retry, Request::ResponseType::Byte), success,
                      failure, confirm);
 }
 Request& RequestManager::GetByte(std::string url, Success<Bytes> success, FailureCallback failure,
-                                RetryConfirmCallback confirm) {
+                                 RetryConfirmCallback confirm) {
     return GetByte(HttpMethod::Get, std::move(url), nullptr, 0, success, failure, confirm);
 }
 Request& RequestManager::GetByte(HttpMethod method, std::string url, Success<Bytes> success, FailureCallback failure,
-                                RetryConfirmCallback confirm) {
+                                 RetryConfirmCallback confirm) {
     return GetByte(method, std::move(url), nullptr, 0, success, failure, confirm);
 }
 Request& RequestManager::GetByte(HttpMethod method, std::string url, FormPtr data, Success<Bytes> success,
-                                FailureCallback failure, RetryConfirmCallback confirm) {
+                                 FailureCallback failure, RetryConfirmCallback confirm) {
     return GetByte(method, std::move(url), std::move(data), 0, success, failure, confirm);
 }
 
-Request& RequestManager::GetTexture(HttpMethod method, std::string url, FormPtr data, int retry, Success<TexturePtr> success,
-                                FailureCallback failure, RetryConfirmCallback confirm) {
+Request& RequestManager::GetTexture(HttpMethod method, std::string url, FormPtr data, int retry,
+                                    Success<TexturePtr> success, FailureCallback failure,
+                                    RetryConfirmCallback confirm) {
     return Configure(Make(method, std::move(url), std::move(data), retry, Request::ResponseType::Texture), success,
                      failure, confirm);
 }
 Request& RequestManager::GetTexture(std::string url, Success<TexturePtr> success, FailureCallback failure,
-                                RetryConfirmCallback confirm) {
+                                    RetryConfirmCallback confirm) {
     return GetTexture(HttpMethod::Get, std::move(url), nullptr, 0, success, failure, confirm);
 }
-Request& RequestManager::GetTexture(HttpMethod method, std::string url, Success<TexturePtr> success, FailureCallback failure,
-                                RetryConfirmCallback confirm) {
+Request& RequestManager::GetTexture(HttpMethod method, std::string url, Success<TexturePtr> success,
+                                    FailureCallback failure, RetryConfirmCallback confirm) {
     return GetTexture(method, std::move(url), nullptr, 0, success, failure, confirm);
 }
 Request& RequestManager::GetTexture(HttpMethod method, std::string url, FormPtr data, Success<TexturePtr> success,
-                                FailureCallback failure, RetryConfirmCallback confirm) {
+                                    FailureCallback failure, RetryConfirmCallback confirm) {
     return GetTexture(method, std::move(url), std::move(data), 0, success, failure, confirm);
 }
 
-Request& RequestManager::GetText(HttpMethod method, std::string url, FormPtr data, int retry, Success<std::string> success,
-                                FailureCallback failure, RetryConfirmCallback confirm) {
+Request& RequestManager::GetText(HttpMethod method, std::string url, FormPtr data, int retry,
+                                 Success<std::string> success, FailureCallback failure, RetryConfirmCallback confirm) {
     return Configure(Make(method, std::move(url), std::move(data), retry, Request::ResponseType::Text), success,
                      failure, confirm);
 }
 Request& RequestManager::GetText(std::string url, Success<std::string> success, FailureCallback failure,
-                                RetryConfirmCallback confirm) {
+                                 RetryConfirmCallback confirm) {
     return GetText(HttpMethod::Get, std::move(url), nullptr, 0, success, failure, confirm);
 }
-Request& RequestManager::GetText(HttpMethod method, std::string url, Success<std::string> success, FailureCallback failure,
-                                RetryConfirmCallback confirm) {
+Request& RequestManager::GetText(HttpMethod method, std::string url, Success<std::string> success,
+                                 FailureCallback failure, RetryConfirmCallback confirm) {
     return GetText(method, std::move(url), nullptr, 0, success, failure, confirm);
 }
 Request& RequestManager::GetText(HttpMethod method, std::string url, FormPtr data, Success<std::string> success,
-                                FailureCallback failure, RetryConfirmCallback confirm) {
+                                 FailureCallback failure, RetryConfirmCallback confirm) {
     return GetText(method, std::move(url), std::move(data), 0, success, failure, confirm);
 }
 

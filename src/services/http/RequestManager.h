@@ -50,9 +50,8 @@ public:
                             FailureCallback failure = {}, RetryConfirmCallback confirm = {});
 
     using TexturePtr = std::shared_ptr<engine::gfx::Texture>;
-    static Request& GetTexture(HttpMethod method, std::string url, FormPtr data, int retry,
-                               Success<TexturePtr> success, FailureCallback failure = {},
-                               RetryConfirmCallback confirm = {});
+    static Request& GetTexture(HttpMethod method, std::string url, FormPtr data, int retry, Success<TexturePtr> success,
+                               FailureCallback failure = {}, RetryConfirmCallback confirm = {});
     static Request& GetTexture(std::string url, Success<TexturePtr> success, FailureCallback failure = {},
                                RetryConfirmCallback confirm = {});
     static Request& GetTexture(HttpMethod method, std::string url, Success<TexturePtr> success,

@@ -111,13 +111,13 @@ void Api(std::string url, FormPtr data, Headers headers, JsonCallback callback) 
 
 void Byte(std::string url, BytesCallback callback) {
     const std::string address = url;
-    RequestManager::GetByte(
-        std::move(url), engine::Callback<const Bytes&>([callback](const Bytes& bytes) { callback(bytes); }),
-        Request::FailureCallback([callback, address](HttpError error) {
-            AnalyticControl::RecordCustomException(std::to_string(static_cast<int>(error)),
-                                                   "RequestUtil.Byte: internal onFailure", address);
-            callback(std::nullopt);
-        }));
+    RequestManager::GetByte(std::move(url),
+                            engine::Callback<const Bytes&>([callback](const Bytes& bytes) { callback(bytes); }),
+                            Request::FailureCallback([callback, address](HttpError error) {
+                                AnalyticControl::RecordCustomException(std::to_string(static_cast<int>(error)),
+                                                                       "RequestUtil.Byte: internal onFailure", address);
+                                callback(std::nullopt);
+                            }));
 }
 
 void Text(std::string url, TextCallback callback) {
@@ -174,11 +174,11 @@ void Texture(std::string url, std::string cacheFilepath, TextureTarget uiTexture
 }
 
 void Texture_Request(std::string url, TextureTarget uiTexture, DoneCallback callback) {
-    RequestManager::GetTexture(
-        Request::HttpMethod::Get, std::move(url),
-        engine::Callback<const TexturePtr&>(
-            [callback, uiTexture](const TexturePtr& texture) { callback(Show(uiTexture, texture)); }),
-        Request::FailureCallback([callback](HttpError) { callback(false); }));
+    RequestManager::GetTexture(Request::HttpMethod::Get, std::move(url),
+                               engine::Callback<const TexturePtr&>([callback, uiTexture](const TexturePtr& texture) {
+                                   callback(Show(uiTexture, texture));
+                               }),
+                               Request::FailureCallback([callback](HttpError) { callback(false); }));
 }
 
 void Texture_LoadCache(const std::string& filepath, TextureTarget uiTexture, DoneCallback callback) {

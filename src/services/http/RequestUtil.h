@@ -64,8 +64,7 @@ void Texture(std::string url, TextureTarget uiTexture, DoneCallback callback);
 void Texture(std::string url, std::string cacheFilepath, TextureTarget uiTexture, DoneCallback callback);
 void Texture_Request(std::string url, TextureTarget uiTexture, DoneCallback callback);
 void Texture_LoadCache(const std::string& filepath, TextureTarget uiTexture, DoneCallback callback);
-void Texture_RequestAndMakeCache(std::string url, std::string filepath, TextureTarget uiTexture,
-                                 DoneCallback callback);
+void Texture_RequestAndMakeCache(std::string url, std::string filepath, TextureTarget uiTexture, DoneCallback callback);
 
 /// Awaitable downloads with a time-out of 27 s: a GET, or a POST of the form. A failure is
 /// reported to analytics (name: the status, "0" without answer) and faults the task with the
