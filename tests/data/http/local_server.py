@@ -14,6 +14,7 @@ closes or its lifetime runs out, whichever comes first. Paths:
   /huge            an endless body
   /files/NAME      the file NAME of the folder given with --files
   /log             the paths requested so far (not counting /log), one a line
+  /last            the answer of the last /echo
 """
 import argparse
 import email.parser
@@ -28,6 +29,7 @@ import urllib.parse
 from http.server import BaseHTTPRequestHandler, ThreadingHTTPServer
 
 log = []
+last_echo = [b""]
 flaky = {}
 lock = threading.Lock()
 stopping = threading.Event()
@@ -78,11 +80,14 @@ class Handler(BaseHTTPRequestHandler):
                                          "size": len(data)}
                     else:
                         fields.setdefault(name, []).append(data.decode("utf-8"))
-            self.send_body(200, json.dumps({
+            answer = json.dumps({
                 "method": self.command, "path": path, "query": url.query,
                 "headers": {k.lower(): v for k, v in self.headers.items()},
                 "fields": fields, "files": uploads, "body": body.decode("utf-8", "replace"),
-            }), "application/json")
+            }).encode("utf-8")
+            with lock:
+                last_echo[0] = answer
+            self.send_body(200, answer, "application/json")
         elif path.startswith("/status/"):
             code = int(path.split("/")[2])
             self.send_body(code, "status %d" % code)
@@ -129,6 +134,9 @@ class Handler(BaseHTTPRequestHandler):
                     self.send_body(200, f.read(), "application/octet-stream")
             else:
                 self.send_body(404, "no such file")
+        elif path == "/last":
+            with lock:
+                self.send_body(200, last_echo[0], "application/json")
         elif path == "/log":
             with lock:
                 self.send_body(200, "\n".join(log))

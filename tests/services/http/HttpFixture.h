@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <thread>
 
 #include <unistd.h>
@@ -46,10 +47,10 @@ protected:
     }
     /// How many requests the server saw for paths starting with `prefix`.
     int Hits(const std::string& prefix) const {
-        const std::string log = server.RequestLog();
+        std::istringstream log(server.RequestLog());
         int count = 0;
-        for (std::size_t at = 0; (at = log.find(prefix, at)) != std::string::npos; at += prefix.size())
-            ++count;
+        for (std::string line; std::getline(log, line);)
+            count += line.starts_with(prefix) ? 1 : 0;
         return count;
     }
 
