@@ -1,5 +1,6 @@
 #include "services/ServicesComponents.h"
 
+#include "platform/video/VideoPlayer.h"
 #include "services/achievements/AchieveControl.h"
 #include "services/ads/AdControl.h"
 #include "services/device/LocalNotificationControl.h"
@@ -26,6 +27,7 @@ void RegisterServicesComponents(engine::ComponentTypes& types) {
     types.Add<NTPService>("NTPService");
     types.Add<DebugControl>("DebugControl");
     types.Add<ScreenShotMaker>("ScreenShotMaker");
+    types.Add<platform::video::VideoPlayer>("VideoPlayer");
 }
 
 }  // namespace Tavik
