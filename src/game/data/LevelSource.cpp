@@ -34,8 +34,8 @@ const std::map<std::string, UnitBehaviorType> markerWords = {
     {"attack", UnitBehaviorType::Attack},
 };
 const std::map<std::string, ObstacleType> bossWords = {
-    {"normal", ObstacleType::BossNormal}, {"big", ObstacleType::BossBig},   {"coin", ObstacleType::BossCoin},
-    {"key", ObstacleType::BossKey},       {"ball", ObstacleType::BossBall},
+    {"none", ObstacleType::None},     {"normal", ObstacleType::BossNormal}, {"big", ObstacleType::BossBig},
+    {"coin", ObstacleType::BossCoin}, {"key", ObstacleType::BossKey},       {"ball", ObstacleType::BossBall},
 };
 const std::map<std::string, ObstacleBehaviorType> actionWords = {
     {"none", ObstacleBehaviorType::None},
@@ -90,7 +90,7 @@ DStage BuildStage(const Stage& src, const std::string& where) {
     s.genCoin = a.coin, s.genKey = a.key, s.genBomb = a.bomb, s.genMinion = a.minion, s.genStone = a.stone;
     DObstacle boss(Word(bossWords, src.boss.kind, where, "boss kind"), src.boss.shape);
     boss.life = src.boss.life;
-    if (boss.life <= 0)
+    if (boss.type != ObstacleType::None && boss.life <= 0)
         throw LevelError(fmt::format("{}: a boss needs a life above 0", where));
     s.obstacle = boss;
     auto& b = s.obstacleBehavior;

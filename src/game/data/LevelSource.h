@@ -39,7 +39,7 @@ struct AtLeast {
 };
 
 struct Boss {
-    std::string kind = "normal";  // "normal", "big", "coin", "key", "ball"
+    std::string kind = "none";  // "none", "normal", "big", "coin", "key", "ball"
     int shape = 1;
     int life = 3;
     void Describe(engine::Fields& f) { f("kind", kind)("shape", shape)("life", life); }
