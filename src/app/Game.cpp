@@ -25,8 +25,12 @@
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
+#include "services/device/VibrationControl.h"
+#include "services/social/SocialControl.h"
 #include "storage/StorageComponents.h"
 #include "ui/UiComponents.h"
+#include "ui/audio/Haptics.h"
+#include "ui/panels/UINavigationController.h"
 
 namespace app {
 
@@ -36,6 +40,21 @@ struct LayerNames : engine::Settings {
     std::vector<std::string> names;
     void Describe(engine::Fields& f) override { f("names", names); }
 };
+
+/// The calls between the UI and the services, which never see each other.
+void ConnectUiAndServices() {
+    Tavik::Haptics::SetVibrator([](Tavik::HapticPattern pattern) {
+        Tavik::VibrationControl::Vibrate(static_cast<Tavik::VibrationStyle>(pattern));
+    });
+    Tavik::UINavigationController::SetLoginHandleClearer([] {
+        if (Tavik::SocialControl::IsExistInstance())
+            Tavik::SocialControl::instance().ClearLoginHandle();
+    });
+    Tavik::SocialControl::currentSceneName = []() -> std::optional<std::string> {
+        const auto& scene = Tavik::UINavigationController::scene();
+        return scene ? std::optional<std::string>(scene->name) : std::nullopt;
+    };
+}
 
 void LoadLayerNames() {
     LayerNames layers;
@@ -118,6 +137,7 @@ int Run(const Options& options) {
 
     const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
     RegisterComponents();
+    ConnectUiAndServices();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
         LoadLayerNames();

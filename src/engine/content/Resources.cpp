@@ -20,6 +20,7 @@ struct State {
     std::map<std::string, Ref<Object>, std::less<>> templates;
     std::unordered_set<std::string> loading;  // templates being read, to catch a base cycle
     std::map<std::string, AssetCheck, std::less<>> checks;
+    std::map<std::string, AssetRelease, std::less<>> releases;
 };
 State& S() {
     static State s;
@@ -382,6 +383,20 @@ void SetAssetCheck(std::string_view kind, AssetCheck check) {
 bool AssetExists(std::string_view kind, const std::string& path) {
     auto it = S().checks.find(kind);
     return it == S().checks.end() || it->second(path);
+}
+
+void SetAssetRelease(std::string_view kind, AssetRelease release) {
+    if (release)
+        S().releases[std::string(kind)] = std::move(release);
+    else if (auto it = S().releases.find(kind); it != S().releases.end())
+        S().releases.erase(it);
+}
+
+std::size_t UnloadUnusedAssets() {
+    std::size_t released = 0;
+    for (auto& [kind, release] : S().releases)
+        released += release();
+    return released;
 }
 
 void Clear() {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,15 +50,14 @@ bool ReadSettings(std::string_view name, Settings& settings);
 /// The settings asset of type T named `name`, loaded once and kept for the process.
 template <class T>
 T& LoadSettings(std::string_view name) {
-    static std::unique_ptr<T> held;
-    static std::string heldName;
-    if (!held || heldName != name) {
+    static std::map<std::string, std::unique_ptr<T>, std::less<>> held;
+    auto it = held.find(name);
+    if (it == held.end()) {
         auto fresh = std::make_unique<T>();
         ReadSettings(name, *fresh);
-        held = std::move(fresh);
-        heldName = std::string(name);
+        it = held.emplace(std::string(name), std::move(fresh)).first;
     }
-    return *held;
+    return *it->second;
 }
 
 /// Checks whether an asset of a kind ("sprite", "sound", "clip", "font", "material") exists; each
@@ -65,6 +65,16 @@ T& LoadSettings(std::string_view name) {
 using AssetCheck = std::function<bool(const std::string& path)>;
 void SetAssetCheck(std::string_view kind, AssetCheck check);
 bool AssetExists(std::string_view kind, const std::string& path);
+
+/// Releases the cached assets of one kind that nothing uses any more and answers how many it
+/// released; what is released is loaded again when next needed. Each subsystem that caches a kind
+/// installs its release (an empty one removes it).
+using AssetRelease = std::function<std::size_t()>;
+void SetAssetRelease(std::string_view kind, AssetRelease release);
+/// Runs every installed release: the cached assets that nothing uses any more (the texture of an
+/// atlas that no sprite shows, say) are let go. Objects destroyed at the end of the frame still
+/// use theirs until then. Answers how many assets were released.
+std::size_t UnloadUnusedAssets();
 
 /// Forgets every parsed file (tests use it to load edited content).
 void Clear();

@@ -237,6 +237,8 @@ void Engine::OnEnabled(Component& c) {
 void Engine::OnDisabled(Component& c) {
     if (auto it = std::find(live.begin(), live.end(), &c); it != live.end())
         *it = nullptr;
+    // A component enabled and destroyed before its start must not be started from freed memory.
+    std::erase(pendingStart, &c);
 }
 
 void Engine::Destroy(Object& object, bool immediate) {

@@ -65,6 +65,15 @@ void Atlas::ForgetTexture() {
         SetTexture(nullptr);
 }
 
+bool Atlas::ReleaseTextureIfUnused() {
+    // The atlas holds the texture once itself and once in each of its sprites.
+    if (!atlasTexture || texturePath.empty() ||
+        static_cast<std::size_t>(atlasTexture.use_count()) != 1 + sprites.size())
+        return false;
+    SetTexture(nullptr);
+    return true;
+}
+
 void Atlas::SetTexture(std::shared_ptr<Texture> texture) {
     atlasTexture = std::move(texture);
     for (auto& [name, sprite] : sprites)
@@ -91,6 +100,13 @@ void AtlasLibrary::SetRoots(std::vector<std::filesystem::path> contentRoots) {
 void AtlasLibrary::ForgetTextures() {
     for (auto& [name, atlas] : atlases)
         atlas->ForgetTexture();
+}
+
+std::size_t AtlasLibrary::ReleaseUnusedTextures() {
+    std::size_t released = 0;
+    for (auto& [name, atlas] : atlases)
+        released += atlas->ReleaseTextureIfUnused() ? 1 : 0;
+    return released;
 }
 
 bool AtlasLibrary::SpriteExists(std::string_view path) {

@@ -35,6 +35,10 @@ public:
     bool EnsureTexture();
     /// Drops the texture (the `Graphics` is going); the sprites keep their measures.
     void ForgetTexture();
+    /// Drops the texture when nothing but the atlas and its own sprites holds it (no renderer,
+    /// material or copied sprite); a sprite renderer loads it again when it next draws. False when
+    /// it is in use, not loaded, or was not read from a file (then it could not come back).
+    bool ReleaseTextureIfUnused();
 
     /// The sprite of that name, or null.
     const Sprite* Find(std::string_view spriteName) const;
@@ -61,6 +65,8 @@ public:
     /// Whether "atlas/sprite" names a sprite that exists; reads only indexes.
     bool SpriteExists(std::string_view path);
     void ForgetTextures();
+    /// `Atlas::ReleaseTextureIfUnused` on every atlas loaded; answers how many textures went.
+    std::size_t ReleaseUnusedTextures();
 
     /// Throws `GraphicsError` when no atlas of that name exists.
     std::shared_ptr<Atlas> Find(std::string_view name);

@@ -20,6 +20,7 @@ void RegisterGraphicsComponents(ComponentTypes& types) {
     Resources::SetAssetCheck("material", [](const std::string& path) {
         return MaterialLibrary(Graphics::DefaultContentRoots()).Exists(path);
     });
+    Resources::SetAssetRelease("sprite", [] { return AtlasLibrary::Shared().ReleaseUnusedTextures(); });
     Resources::SetAssetCheck("font", [](const std::string& file) {
         try {
             return FontLibrary::Shared().Find(file) != nullptr;

@@ -98,6 +98,12 @@ glm::vec3 SpriteRenderer::boundsSize() const {
     return hi - lo;
 }
 
+void SpriteRenderer::Destroyed() {
+    Renderer::Destroyed();
+    picture.texture.reset();
+    atlas.reset();
+}
+
 void SpriteRenderer::Submit(gfx::Batcher& batcher, const gfx::View& view) {
     if (!hasSprite || color.a <= 0)
         return;

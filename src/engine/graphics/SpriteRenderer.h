@@ -49,6 +49,10 @@ public:
 
     void Submit(gfx::Batcher& batcher, const gfx::View& view) override;
 
+protected:
+    /// Lets go of the picture's texture at once, so that assets released in the same frame can go.
+    void Destroyed() override;
+
 private:
     bool Resolve();
     gfx::SpriteShape Shape() const;

@@ -9,14 +9,15 @@ namespace engine::widgets {
 
 void Button::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("tweenTarget", tweenTarget)("hover", hover)("pressed", pressed)("disabledColor", disabledColor);
-    fields("duration", duration)("normalSprite", normalSprite)("hoverSprite", hoverSprite);
+    fields("targetObject", targetObject)("hoverColor", hoverColor)("pressedColor", pressedColor);
+    fields("disabledColor", disabledColor);
+    fields("fadeDuration", fadeDuration)("normalSprite", normalSprite)("hoverSprite", hoverSprite);
     fields("pressedSprite", pressedSprite)("disabledSprite", disabledSprite)("pressScale", pressScale);
 }
 
 Object* Button::target() const {
-    if (tweenTarget.identity() != nullptr)
-        return tweenTarget.TryGet();
+    if (targetObject.identity() != nullptr)
+        return targetObject.TryGet();
     return &object();
 }
 
@@ -57,8 +58,8 @@ void Button::setDefaultColor(Color color) {
 
 Color Button::ColorOf(State s) const {
     switch (s) {
-        case State::Hover: return hover;
-        case State::Pressed: return pressed;
+        case State::Hover: return hoverColor;
+        case State::Pressed: return pressedColor;
         case State::Disabled: return disabledColor;
         case State::Normal: break;
     }
@@ -83,12 +84,12 @@ void Button::SetState(State s, bool immediate) {
     if (t == nullptr)
         return;
     if (t->GetComponent<Widget>())
-        ColorTween::Begin(*t, immediate ? 0 : duration, ColorOf(s));
+        ColorTween::Begin(*t, immediate ? 0 : fadeDuration, ColorOf(s));
     if (auto* sprite = t->GetComponent<SpriteWidget>(); sprite && !SpriteOf(s).empty())
         sprite->setSpriteName(SpriteOf(s));
     if (pressScale != 1) {
         glm::vec3 scale = s == State::Pressed ? restScale * pressScale : restScale;
-        ScaleTween::Begin(*t, immediate ? 0 : duration, scale);
+        ScaleTween::Begin(*t, immediate ? 0 : fadeDuration, scale);
     }
 }
 

@@ -16,7 +16,7 @@ class SpriteWidget;
 class Widget;
 
 /// A clickable control on the object of a raycast widget. Its look follows its state: the
-/// widget on `tweenTarget` (its own object unless set) fades to the colour of the state and,
+/// widget on `targetObject` (its own object unless set) fades to the colour of the state and,
 /// where a sprite name is given for the state, shows that sprite; while pressed the target is
 /// scaled by `pressScale`. A click of an enabled button runs `onClick` in order, with
 /// `current()` naming the button.
@@ -25,12 +25,12 @@ public:
     enum class State { Normal = 0, Hover = 1, Pressed = 2, Disabled = 3 };
 
     /// The object whose widget shows the state; empty for the button's own object.
-    Ref<Object> tweenTarget;
-    Color hover{0.88f, 0.88f, 0.88f, 1};
-    Color pressed{0.72f, 0.72f, 0.72f, 1};
+    Ref<Object> targetObject;
+    Color hoverColor{0.88f, 0.88f, 0.88f, 1};
+    Color pressedColor{0.72f, 0.72f, 0.72f, 1};
     Color disabledColor{0.5f, 0.5f, 0.5f, 1};
     /// Seconds of the colour fade between states.
-    float duration = 0.2f;
+    float fadeDuration = 0.2f;
     /// Sprites shown in each state, by name within the target sprite's atlas; empty keeps the
     /// normal one.
     std::string normalSprite;
@@ -57,7 +57,7 @@ public:
     /// Set once the button has taken its target's colour and scale.
     bool isInitialized() const { return initialized; }
 
-    /// Changes the state and its look; immediately, or with the fade of `duration`.
+    /// Changes the state and its look; immediately, or with the fade of `fadeDuration`.
     virtual void SetState(State state, bool immediate);
     /// The button whose click callbacks run, or null.
     static Button* current() { return running; }

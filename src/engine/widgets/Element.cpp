@@ -38,7 +38,7 @@ Element::~Element() {
     Changed();
 }
 
-float Element::finalAlpha() const {
+float Element::effectiveAlpha() const {
     float a = alpha();
     for (const Element* p = parentElement(); p != nullptr && a > 0; p = p->parentElement())
         a *= p->alpha();
@@ -76,12 +76,12 @@ Root* Element::root() const {
     return Root::For(elementObject());
 }
 
-void Element::SetAnchors(AnchorTarget target, glm::vec4 offsets) {
-    leftAnchor = {target, 0, offsets.x};
-    bottomAnchor = {target, 0, offsets.y};
-    rightAnchor = {target, 1, offsets.z};
-    topAnchor = {target, 1, offsets.w};
-    UpdateAnchors(true);
+void Element::AnchorTo(AnchorTarget target, glm::vec4 offsets) {
+    anchors.left = {target, 0, offsets.x};
+    anchors.bottom = {target, 0, offsets.y};
+    anchors.right = {target, 1, offsets.z};
+    anchors.top = {target, 1, offsets.w};
+    ApplyAnchors(true);
 }
 
 glm::vec4 Element::RectInParent() const {
@@ -115,7 +115,7 @@ glm::vec4 Element::TargetRect(AnchorTarget target) const {
     return BoxIn(parent, corners);
 }
 
-void Element::UpdateAnchors(bool force) {
+void Element::ApplyAnchors(bool force) {
     if (!isAnchored())
         return;
     const std::int64_t frame = Time::frameCount();
@@ -129,7 +129,7 @@ void Element::UpdateAnchors(bool force) {
     glm::vec4 parentRect{0}, screenRect{0};
     bool haveParent = false, haveScreen = false;
     auto target = [&](const Anchor& a) -> const glm::vec4& {
-        if (a.target == AnchorTarget::Parent) {
+        if (a.to == AnchorTarget::Parent) {
             if (!haveParent) {
                 parentRect = TargetRect(AnchorTarget::Parent);
                 haveParent = true;
@@ -148,43 +148,43 @@ void Element::UpdateAnchors(bool force) {
     const float height = rect.w - rect.y;
     auto side = [&](const Anchor& a, bool horizontal) {
         const glm::vec4& t = target(a);
-        return horizontal ? Lerp(t.x, t.z, a.relative) + a.absolute : Lerp(t.y, t.w, a.relative) + a.absolute;
+        return horizontal ? Lerp(t.x, t.z, a.fraction) + a.offset : Lerp(t.y, t.w, a.fraction) + a.offset;
     };
-    if (leftAnchor.active() && rightAnchor.active()) {
-        rect.x = side(leftAnchor, true);
-        rect.z = side(rightAnchor, true);
-    } else if (leftAnchor.active()) {
-        rect.x = side(leftAnchor, true);
+    if (anchors.left.active() && anchors.right.active()) {
+        rect.x = side(anchors.left, true);
+        rect.z = side(anchors.right, true);
+    } else if (anchors.left.active()) {
+        rect.x = side(anchors.left, true);
         rect.z = rect.x + width;
-    } else if (rightAnchor.active()) {
-        rect.z = side(rightAnchor, true);
+    } else if (anchors.right.active()) {
+        rect.z = side(anchors.right, true);
         rect.x = rect.z - width;
     }
-    if (bottomAnchor.active() && topAnchor.active()) {
-        rect.y = side(bottomAnchor, false);
-        rect.w = side(topAnchor, false);
-    } else if (bottomAnchor.active()) {
-        rect.y = side(bottomAnchor, false);
+    if (anchors.bottom.active() && anchors.top.active()) {
+        rect.y = side(anchors.bottom, false);
+        rect.w = side(anchors.top, false);
+    } else if (anchors.bottom.active()) {
+        rect.y = side(anchors.bottom, false);
         rect.w = rect.y + height;
-    } else if (topAnchor.active()) {
-        rect.w = side(topAnchor, false);
+    } else if (anchors.top.active()) {
+        rect.w = side(anchors.top, false);
         rect.y = rect.w - height;
     }
-    PlaceRect(rect, leftAnchor.active() || rightAnchor.active(), bottomAnchor.active() || topAnchor.active());
+    PlaceRect(rect, anchors.left.active() || anchors.right.active(), anchors.bottom.active() || anchors.top.active());
 }
 
 void Element::Move(glm::vec2 delta) {
     glm::vec2 d{std::nearbyint(delta.x), std::nearbyint(delta.y)};
     Object& o = elementObject();
     o.setLocalPosition(o.localPosition() + glm::vec3(d, 0));
-    if (leftAnchor.active())
-        leftAnchor.absolute += d.x;
-    if (rightAnchor.active())
-        rightAnchor.absolute += d.x;
-    if (bottomAnchor.active())
-        bottomAnchor.absolute += d.y;
-    if (topAnchor.active())
-        topAnchor.absolute += d.y;
+    if (anchors.left.active())
+        anchors.left.offset += d.x;
+    if (anchors.right.active())
+        anchors.right.offset += d.x;
+    if (anchors.bottom.active())
+        anchors.bottom.offset += d.y;
+    if (anchors.top.active())
+        anchors.top.offset += d.y;
 }
 
 void Element::ElementEnabled() {
@@ -198,9 +198,9 @@ void Element::ElementDisabled() {
 }
 
 void Element::ElementLateFrame() {
-    if (updateAnchors == AnchorUpdate::OnUpdate || anchorsPending) {
+    if (anchorMode == AnchorMode::EveryFrame || anchorsPending) {
         anchorsPending = false;
-        UpdateAnchors();
+        ApplyAnchors();
     }
 }
 

@@ -25,21 +25,31 @@ enum class AnchorTarget {
     Screen = 2,  ///< the edges of the screen area of the element's root
 };
 
-/// One side's anchor: the side sits `relative` of the way across the target (0 at its left or
-/// bottom edge, 1 at its right or top edge) plus `absolute` units.
+/// One side's anchor: the side sits `fraction` of the way across what it is anchored `to` (0 at
+/// its left or bottom edge, 1 at its right or top edge), then `offset` units further.
 struct Anchor {
-    AnchorTarget target = AnchorTarget::None;
-    float relative = 0;
-    float absolute = 0;
+    AnchorTarget to = AnchorTarget::None;
+    float fraction = 0;
+    float offset = 0;
 
-    bool active() const { return target != AnchorTarget::None; }
-    void Describe(Fields& fields) { fields("target", target)("relative", relative)("absolute", absolute); }
+    bool active() const { return to != AnchorTarget::None; }
+    void Describe(Fields& fields) { fields("to", to)("fraction", fraction)("offset", offset); }
+};
+
+/// The anchors of the four sides.
+struct Anchors {
+    Anchor left;
+    Anchor bottom;
+    Anchor right;
+    Anchor top;
+
+    void Describe(Fields& fields) { fields("left", left)("bottom", bottom)("right", right)("top", top); }
 };
 
 /// When anchors are applied.
-enum class AnchorUpdate {
-    OnEnable = 0,  ///< once each time the element is enabled
-    OnUpdate = 1,  ///< every frame, so that the element follows its targets and the screen
+enum class AnchorMode {
+    Once = 0,        ///< once each time the element is enabled
+    EveryFrame = 1,  ///< every frame, so that the element follows its targets and the screen
 };
 
 /// What widgets and panels share: an alpha that multiplies down the hierarchy, a rectangle in the
@@ -51,11 +61,8 @@ enum class AnchorUpdate {
 /// alone. Elements are laid out in their late frame hook, parents before children.
 class Element {
 public:
-    Anchor leftAnchor;
-    Anchor bottomAnchor;
-    Anchor rightAnchor;
-    Anchor topAnchor;
-    AnchorUpdate updateAnchors = AnchorUpdate::OnUpdate;
+    Anchors anchors;
+    AnchorMode anchorMode = AnchorMode::EveryFrame;
 
     virtual ~Element();
 
@@ -68,7 +75,7 @@ public:
     virtual float alpha() const = 0;
     virtual void setAlpha(float alpha) = 0;
     /// The alpha it is drawn with: its own times that of every enclosing element.
-    float finalAlpha() const;
+    float effectiveAlpha() const;
 
     /// The rectangle the element covers in its object's local space: x0, y0, x1, y1.
     virtual glm::vec4 localRect() const = 0;
@@ -82,14 +89,14 @@ public:
     Root* root() const;
 
     bool isAnchored() const {
-        return leftAnchor.active() || rightAnchor.active() || bottomAnchor.active() || topAnchor.active();
+        return anchors.left.active() || anchors.right.active() || anchors.bottom.active() || anchors.top.active();
     }
     /// Anchors all four sides to `target`'s edges with the given offsets (left, bottom, right,
     /// top, in units; positive values move the side right or up).
-    void SetAnchors(AnchorTarget target, glm::vec4 offsets);
+    void AnchorTo(AnchorTarget target, glm::vec4 offsets);
     /// Places the element by its anchors now, after its anchor targets. Runs at most once a frame
     /// unless `force`.
-    void UpdateAnchors(bool force = false);
+    void ApplyAnchors(bool force = false);
     /// Moves the element by `delta` rounded to whole units, shifting the absolute offsets of its
     /// anchored sides along, so that anchoring keeps it where it was moved to.
     void Move(glm::vec2 delta);

@@ -4,7 +4,7 @@
 
 namespace engine::widgets {
 
-EventListener& EventListener::Get(Object& object) {
+EventListener& EventListener::For(Object& object) {
     if (auto* found = object.GetComponent<EventListener>())
         return *found;
     return object.AddComponent<EventListener>();

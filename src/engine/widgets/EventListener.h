@@ -32,7 +32,7 @@ public:
     Relay<bool> onTooltip;
 
     /// The listener on `object`, added when there is none.
-    static EventListener& Get(Object& object);
+    static EventListener& For(Object& object);
 
     void OnPress(bool pressed) override { onPress.Dispatch(pressed); }
     void OnClick() override { onClick.Dispatch(); }

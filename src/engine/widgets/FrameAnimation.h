@@ -10,15 +10,15 @@ namespace engine::widgets {
 class SpriteWidget;
 
 /// Flips the sprite widget on its object through the sprites of its atlas whose names begin with
-/// `namePrefix`, in ascending order of name, `framesPerSecond` a second on real time. At the end
-/// of the names it starts over, or unless `loop` stops on the last one. With `snap` the widget
+/// `prefix`, in ascending order of name, `rate` frames a second on real time. At the end
+/// of the names it starts over, or unless `loop` stops on the last one. With `resize` the widget
 /// takes each sprite's size.
 class FrameAnimation : public Component {
 public:
-    int framesPerSecond = 30;
-    std::string namePrefix;
+    int rate = 30;
+    std::string prefix;
     bool loop = true;
-    bool snap = true;
+    bool resize = true;
 
     void Describe(Fields& fields) override;
 
@@ -28,9 +28,9 @@ public:
     void Play() { active = true; }
     void Pause() { active = false; }
     /// Back to the first frame, shown now, and playing.
-    void ResetToBeginning();
+    void Restart();
     /// Gathers the atlas's sprite names again (after a change of prefix or of atlas).
-    void RebuildSpriteList();
+    void CollectFrames();
 
 protected:
     /// One frame's step; runs while the animation plays with more than one name and a rate.

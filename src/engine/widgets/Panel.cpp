@@ -31,8 +31,8 @@ void Panel::Describe(Fields& fields) {
     Renderer::Describe(fields);
     fields("depth", panelDepth)("alpha", panelAlpha)("clipping", clipping)("clipRegion", clipRegion);
     fields("clipOffset", clipOffset);
-    fields("leftAnchor", leftAnchor)("bottomAnchor", bottomAnchor)("rightAnchor", rightAnchor)("topAnchor", topAnchor);
-    fields("updateAnchors", updateAnchors);
+    fields("anchors", anchors);
+    fields("anchorMode", anchorMode);
 }
 
 void Panel::setAlpha(float alpha) {
@@ -69,6 +69,29 @@ bool Panel::ClipContains(glm::vec3 world) const {
     glm::vec3 p = object().InverseTransformPoint(world);
     glm::vec4 r = finalClipRect();
     return p.x >= r.x && p.x <= r.z && p.y >= r.y && p.y <= r.w;
+}
+
+glm::vec2 Panel::ConstrainOffset(glm::vec2 min, glm::vec2 max) const {
+    const glm::vec4 area = localRect();
+    const glm::vec2 lo{area.x, area.y};
+    const glm::vec2 hi{area.z, area.w};
+    glm::vec2 offset{0, 0};
+    for (int axis = 0; axis < 2; ++axis) {
+        if (max[axis] - min[axis] <= hi[axis] - lo[axis]) {
+            // Smaller than the region: it must lie inside.
+            if (min[axis] < lo[axis])
+                offset[axis] = lo[axis] - min[axis];
+            else if (max[axis] > hi[axis])
+                offset[axis] = hi[axis] - max[axis];
+        } else {
+            // Larger: it must leave no gap at either edge.
+            if (min[axis] > lo[axis])
+                offset[axis] = lo[axis] - min[axis];
+            else if (max[axis] < hi[axis])
+                offset[axis] = hi[axis] - max[axis];
+        }
+    }
+    return offset;
 }
 
 bool Panel::IsVisible(glm::vec3 world) const {
@@ -122,7 +145,7 @@ bool Panel::PixelClip(const gfx::View& view, engine::Rect& out) const {
 }
 
 void Panel::Submit(gfx::Batcher& batcher, const gfx::View& view) {
-    if (members.empty() || finalAlpha() <= 0.001f)
+    if (members.empty() || effectiveAlpha() <= 0.001f)
         return;
     gfx::DrawState state = drawState();
     if (PixelClip(view, state.clip)) {

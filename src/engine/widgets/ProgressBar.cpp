@@ -17,14 +17,14 @@ namespace engine::widgets {
 void ProgressBar::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("value", current01)("foreground", foreground)("thumb", thumb)("fillDirection", fillDirection);
-    fields("numberOfSteps", numberOfSteps);
+    fields("steps", steps);
 }
 
 float ProgressBar::Snap(float v) const {
     v = std::clamp(v, 0.0f, 1.0f);
-    if (numberOfSteps > 1) {
-        const float steps = static_cast<float>(numberOfSteps - 1);
-        v = std::nearbyint(v * steps) / steps;
+    if (steps > 1) {
+        const float intervals = static_cast<float>(steps - 1);
+        v = std::nearbyint(v * intervals) / intervals;
     }
     return v;
 }
@@ -68,7 +68,7 @@ void ProgressBar::ForceUpdate() {
     const float pivot = fg->pivot[axis];
     const float length = fullSize[axis];
     const float start = fullPosition[axis] - pivot * length;
-    if (sprite != nullptr && sprite->type == SpriteType::Filled) {
+    if (sprite != nullptr && sprite->spriteType == SpriteType::Filled) {
         sprite->fillDirection = horizontal() ? FillDirection::Horizontal : FillDirection::Vertical;
         sprite->invert = inverted();
         sprite->fillAmount = v;

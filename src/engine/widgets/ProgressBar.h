@@ -17,7 +17,7 @@ enum class BarDirection { LeftToRight = 0, RightToLeft = 1, BottomToTop = 2, Top
 /// A value from 0 to 1 shown by a foreground widget: a filled sprite is cut at the value, any
 /// other widget is shortened from its far end (the full length being the foreground's size when
 /// the bar starts). A thumb object, when set, sits at the value's point along the bar. With
-/// `numberOfSteps` of 2 or more the value snaps to that many evenly spaced steps.
+/// `steps` of 2 or more the value snaps to that many evenly spaced steps.
 ///
 /// `onChange` runs after every change of the value, whoever makes it; `current()` names the bar.
 class ProgressBar : public Component {
@@ -25,7 +25,7 @@ public:
     Ref<Widget> foreground;
     Ref<Object> thumb;
     BarDirection fillDirection = BarDirection::LeftToRight;
-    int numberOfSteps = 0;
+    int steps = 0;
     CallbackList<> onChange;
 
     void Describe(Fields& fields) override;

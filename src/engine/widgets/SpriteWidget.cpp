@@ -14,7 +14,7 @@ namespace engine::widgets {
 void SpriteWidget::Describe(Fields& fields) {
     Widget::Describe(fields);
     fields.Field("sprite", AssetSlot{"sprite", &path, [this] { return path.empty() || Resolve(path); }});
-    fields("type", type)("fillDirection", fillDirection)("fillAmount", fillAmount)("invert", invert);
+    fields("spriteType", spriteType)("fillDirection", fillDirection)("fillAmount", fillAmount)("invert", invert);
     fields("flipX", flipX)("flipY", flipY)("fillCenter", fillCenter);
 }
 
@@ -86,7 +86,7 @@ glm::vec4 SpriteWidget::drawingUVs() const {
 }
 
 void SpriteWidget::MakePixelPerfect() {
-    if (picture && (type == SpriteType::Simple || type == SpriteType::Filled))
+    if (picture && (spriteType == SpriteType::Simple || spriteType == SpriteType::Filled))
         size = {picture->rect.width, picture->rect.height};
     else
         size = {std::round(size.x), std::round(size.y)};
@@ -100,7 +100,7 @@ const gfx::Texture* SpriteWidget::drawingTexture() const {
 }
 
 SpriteWidget::Look SpriteWidget::CurrentLook() const {
-    return {type, fillDirection, fillAmount, invert, flipX, flipY, fillCenter, drawingTexture()};
+    return {spriteType, fillDirection, fillAmount, invert, flipX, flipY, fillCenter, drawingTexture()};
 }
 
 bool SpriteWidget::NeedsFill() {
@@ -113,14 +113,14 @@ void SpriteWidget::OnFill(WidgetGeometry& geometry) {
     drawn = CurrentLook();
     if (picture == nullptr)
         return;
-    if (type == SpriteType::Filled) {
+    if (spriteType == SpriteType::Filled) {
         FillCut(geometry);
         return;
     }
     gfx::SpriteShape shape;
-    shape.mode = type == SpriteType::Sliced  ? gfx::SpriteDrawMode::Sliced
-                 : type == SpriteType::Tiled ? gfx::SpriteDrawMode::Tiled
-                                             : gfx::SpriteDrawMode::Simple;
+    shape.mode = spriteType == SpriteType::Sliced  ? gfx::SpriteDrawMode::Sliced
+                 : spriteType == SpriteType::Tiled ? gfx::SpriteDrawMode::Tiled
+                                                   : gfx::SpriteDrawMode::Simple;
     shape.size = size;
     shape.pivot = pivot;
     shape.pixelsPerUnit = 1;

@@ -30,7 +30,7 @@ enum class FillDirection {
 /// units whatever the widget's size.
 class SpriteWidget : public Widget {
 public:
-    SpriteType type = SpriteType::Simple;
+    SpriteType spriteType = SpriteType::Simple;
     FillDirection fillDirection = FillDirection::Horizontal;
     float fillAmount = 1;
     bool invert = false;
@@ -75,7 +75,7 @@ private:
     void FillCut(WidgetGeometry& geometry);
 
     struct Look {
-        SpriteType type;
+        SpriteType spriteType;
         FillDirection fillDirection;
         float fillAmount;
         bool invert, flipX, flipY, fillCenter;

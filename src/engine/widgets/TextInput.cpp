@@ -39,8 +39,8 @@ constexpr double kCaretBlink = 0.5;
 
 void TextInput::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("label", label)("value", text)("defaultText", defaultText)("placeholderColor", placeholderColor);
-    fields("characterLimit", characterLimit)("inputType", inputType);
+    fields("label", label)("value", text)("placeholder", placeholder)("placeholderColor", placeholderColor);
+    fields("maxLength", maxLength)("password", password);
 }
 
 bool TextInput::isSelected() const {
@@ -48,7 +48,7 @@ bool TextInput::isSelected() const {
 }
 
 void TextInput::setValue(std::string value) {
-    Limit(value, characterLimit);
+    Limit(value, maxLength);
     text = std::move(value);
     Show();
 }
@@ -58,8 +58,8 @@ void TextInput::Started() {
     if (l && !colorTaken) {
         textColor = l->color;
         colorTaken = true;
-        if (defaultText.empty() && text.empty())
-            defaultText = l->text;
+        if (placeholder.empty() && text.empty())
+            placeholder = l->text;
     }
     Show();
 }
@@ -74,12 +74,12 @@ void TextInput::Show() {
     }
     const bool selected = isSelected();
     if (text.empty() && !selected) {
-        l->text = defaultText;
+        l->text = placeholder;
         l->color = placeholderColor;
         return;
     }
     shown.clear();
-    if (inputType == InputType::Password)
+    if (password)
         shown.assign(CountCharacters(text), '*');
     else
         shown = text;
@@ -113,7 +113,7 @@ void TextInput::OnInput(std::string_view typed) {
     if (added.empty())
         return;
     std::string next = text + added;
-    Limit(next, characterLimit);
+    Limit(next, maxLength);
     if (next == text)
         return;
     text = std::move(next);

@@ -15,19 +15,18 @@ class Label;
 /// A one-line text field on the object of a raycast widget, shown through `label`. Pressing it
 /// selects it and the keyboard types into it: characters are added at the end, Backspace takes
 /// the last one away, Return submits and lets go. Pressing anything else lets go too. While the
-/// value is empty and the field is not selected, the label shows `defaultText` in
+/// value is empty and the field is not selected, the label shows `placeholder` in
 /// `placeholderColor`.
 class TextInput : public Component, public EventHandler {
 public:
-    enum class InputType { Standard = 0, Password = 1 };
-
     Ref<Label> label;
     /// Shown while the value is empty; taken from the label's text when left empty.
-    std::string defaultText;
+    std::string placeholder;
     Color placeholderColor{0.6f, 0.6f, 0.6f, 1};
     /// Characters at most (not bytes); 0 for no limit.
-    int characterLimit = 0;
-    InputType inputType = InputType::Standard;
+    int maxLength = 0;
+    /// Shows a star for each character instead of the text.
+    bool password = false;
     /// Runs after each change of the value by typing; `current()` names the field.
     CallbackList<> onChange;
     /// Runs when Return is pressed in the field.

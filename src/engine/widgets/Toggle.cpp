@@ -30,11 +30,11 @@ Toggle::~Toggle() {
 
 void Toggle::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("group", group)("activeSprite", activeSprite)("fadeDuration", fadeDuration)("startsActive", startsActive);
-    fields("optionCanBeNone", optionCanBeNone);
+    fields("group", group)("checkmark", checkmark)("fadeDuration", fadeDuration)("startsOn", startsOn);
+    fields("allowNone", allowNone);
 }
 
-Toggle* Toggle::GetActiveToggle(int g) {
+Toggle* Toggle::ActiveInGroup(int g) {
     for (Toggle* t : Live())
         if (t->group == g && t->isOn)
             return t;
@@ -62,7 +62,7 @@ void Toggle::Set(bool on, bool notify, bool instant) {
 }
 
 void Toggle::ShowMark(bool instant) {
-    Widget* mark = activeSprite.TryGet();
+    Widget* mark = checkmark.TryGet();
     if (mark == nullptr)
         return;
     const float alpha = isOn ? 1.0f : 0.0f;
@@ -75,13 +75,13 @@ void Toggle::ShowMark(bool instant) {
 void Toggle::OnClick() {
     if (auto* button = object().GetComponent<Button>(); button && !button->isEnabled())
         return;
-    if (isOn && group != 0 && !optionCanBeNone)
+    if (isOn && group != 0 && !allowNone)
         return;
     Set(!isOn, true);
 }
 
 void Toggle::Created() {
-    isOn = startsActive;
+    isOn = startsOn;
     ShowMark(true);
 }
 

@@ -13,7 +13,7 @@ class Widget;
 
 /// An on/off control on the object of a raycast widget; a click flips it. Toggles that share a
 /// non-zero `group` are exclusive: turning one on turns the others off, and unless
-/// `optionCanBeNone` the player cannot turn the last one off.
+/// `allowNone` the player cannot turn the last one off.
 ///
 /// `onChange` runs only for changes the player makes (a click, and the group members it turns
 /// off), never for a value set by code, so that code can show a stored setting without the
@@ -22,10 +22,10 @@ class Toggle : public Component, public EventHandler {
 public:
     int group = 0;
     /// The mark that shows the value: fully opaque while on, transparent while off.
-    Ref<Widget> activeSprite;
+    Ref<Widget> checkmark;
     float fadeDuration = 0.15f;
-    bool startsActive = false;
-    bool optionCanBeNone = false;
+    bool startsOn = false;
+    bool allowNone = false;
     CallbackList<> onChange;
 
     ~Toggle() override;
@@ -41,7 +41,7 @@ public:
     /// The toggle whose change callbacks run, or null.
     static Toggle* current() { return running; }
     /// The toggle of a group that is on, or null.
-    static Toggle* GetActiveToggle(int group);
+    static Toggle* ActiveInGroup(int group);
 
     void OnClick() override;
 

@@ -33,8 +33,8 @@ Widget::~Widget() {
 void Widget::Describe(Fields& fields) {
     Component::Describe(fields);
     fields("color", color)("pivot", pivot)("size", size)("depth", widgetDepth)("raycastTarget", raycastTarget);
-    fields("leftAnchor", leftAnchor)("bottomAnchor", bottomAnchor)("rightAnchor", rightAnchor)("topAnchor", topAnchor);
-    fields("updateAnchors", updateAnchors);
+    fields("anchors", anchors);
+    fields("anchorMode", anchorMode);
 }
 
 void Widget::setAlpha(float alpha) {
@@ -59,12 +59,12 @@ void Widget::setDepth(int depth) {
 }
 
 bool Widget::isVisible() const {
-    return isActiveAndEnabled() && finalAlpha() > 0.001f;
+    return isActiveAndEnabled() && effectiveAlpha() > 0.001f;
 }
 
 Color Widget::drawingColor() const {
     Color c = color;
-    c.a = finalAlpha();
+    c.a = effectiveAlpha();
     return c;
 }
 

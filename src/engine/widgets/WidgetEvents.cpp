@@ -53,10 +53,10 @@ Widget* WidgetEvents::HitWidget(glm::vec2 screen) const {
         for (Widget* w : Widget::all()) {
             if (!w->raycastTarget || w->panel() == nullptr || !w->panel()->isActiveAndEnabled())
                 continue;
-            if (!view.Sees(w->object().layer()) || w->root() != root)
+            if (!view.Sees(w->panel()->object().layer()) || w->root() != root)
                 continue;
             const float distance = glm::dot(w->object().position() - view.position(), view.forward());
-            w->UpdateAnchors();
+            w->ApplyAnchors();
             if (!w->Contains(view.ScreenToWorldPoint({screen.x, screen.y, distance})))
                 continue;
             const int panelDepth = w->panel()->depth();

@@ -7,7 +7,9 @@ namespace engine::widgets {
 
 void WidgetFont::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("file", file)("fallbacks", fallbacks)("replacement", replacement);
+    fields.Field("file",
+                 AssetSlot{"font", &file, [this] { return file.empty() || Resources::AssetExists("font", file); }});
+    fields("fallbacks", fallbacks)("replacement", replacement);
 }
 
 void WidgetFont::setReplacement(WidgetFont* font) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "engine/core/Time.h"
@@ -29,7 +30,7 @@ float BounceOut(float f) {
 
 void WidgetTween::Describe(Fields& fields) {
     Component::Describe(fields);
-    fields("method", method)("style", style)("curve", curve)("delay", delay)("duration", duration);
+    fields("ease", ease)("style", style)("curve", curve)("delay", delay)("duration", duration);
     fields("ignoreTimeScale", ignoreTimeScale);
 }
 
@@ -37,8 +38,8 @@ void WidgetTween::setFactor(float factor) {
     amount = std::clamp(factor, 0.0f, 1.0f);
 }
 
-float WidgetTween::amountPerDelta() const {
-    float perSecond = duration > 0 ? 1.0f / duration : 1000.0f;
+float WidgetTween::speed() const {
+    float perSecond = duration > 0 ? 1.0f / duration : std::numeric_limits<float>::infinity();
     return perSecond * static_cast<float>(sign);
 }
 
@@ -75,13 +76,13 @@ void WidgetTween::FinishAtOnce() {
 
 float WidgetTween::Eased(float f) const {
     constexpr float pi = std::numbers::pi_v<float>;
-    switch (method) {
-        case TweenMethod::Linear: break;
-        case TweenMethod::EaseIn: f = 1 - std::sin(0.5f * pi * (1 - f)); break;
-        case TweenMethod::EaseOut: f = std::sin(0.5f * pi * f); break;
-        case TweenMethod::EaseInOut: f = f - std::sin(f * 2 * pi) / (2 * pi); break;
-        case TweenMethod::BounceIn: f = 1 - BounceOut(1 - f); break;
-        case TweenMethod::BounceOut: f = BounceOut(f); break;
+    switch (ease) {
+        case TweenEase::Linear: break;
+        case TweenEase::SineIn: f = 1 - std::cos(0.5f * pi * f); break;
+        case TweenEase::SineOut: f = std::sin(0.5f * pi * f); break;
+        case TweenEase::SineInOut: f = 0.5f * (1 - std::cos(pi * f)); break;
+        case TweenEase::BounceIn: f = 1 - BounceOut(1 - f); break;
+        case TweenEase::BounceOut: f = BounceOut(f); break;
     }
     if (curve.empty())
         return f;
@@ -96,7 +97,7 @@ float WidgetTween::Eased(float f) const {
 }
 
 void WidgetTween::Sample(float factor, bool isFinished) {
-    OnUpdate(Eased(std::clamp(factor, 0.0f, 1.0f)), isFinished);
+    Apply(Eased(std::clamp(factor, 0.0f, 1.0f)), isFinished);
 }
 
 void WidgetTween::Frame() {
@@ -108,7 +109,7 @@ void WidgetTween::Frame() {
     }
     if (now < startTime)
         return;
-    amount += duration > 0 ? amountPerDelta() * delta : static_cast<float>(sign) * 2;
+    amount += duration > 0 ? speed() * delta : static_cast<float>(sign) * 2;
 
     if (style == TweenStyle::Loop) {
         if (amount > 1)

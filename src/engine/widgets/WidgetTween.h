@@ -16,10 +16,10 @@ enum class TweenStyle {
     PingPong = 2,  ///< turns round at each end
 };
 
-enum class TweenMethod { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, BounceIn = 4, BounceOut = 5 };
+enum class TweenEase { Linear = 0, SineIn = 1, SineOut = 2, SineInOut = 3, BounceIn = 4, BounceOut = 5 };
 
 /// Base of the widget tweens: a factor that runs from 0 to 1 over `duration` seconds, after
-/// `delay`, through the ease of `method` and then `curve`, handed to `OnUpdate` every frame while
+/// `delay`, through `ease` and then `curve`, handed to `Apply` every frame while
 /// the component is enabled. Playing forward runs the factor up, in reverse down; a tween that
 /// reaches an end in style `Once` disables itself and runs `onFinished`, also when it was played
 /// towards the end it already stood at.
@@ -27,7 +27,7 @@ enum class TweenMethod { Linear = 0, EaseIn = 1, EaseOut = 2, EaseInOut = 3, Bou
 /// The delay counts from the first frame after the tween was enabled or played.
 class WidgetTween : public Component {
 public:
-    TweenMethod method = TweenMethod::Linear;
+    TweenEase ease = TweenEase::Linear;
     TweenStyle style = TweenStyle::Once;
     /// Points (factor, value) that the eased factor passes through, in rising order of factor;
     /// empty for none. Between points the value runs straight.
@@ -44,8 +44,9 @@ public:
     float factor() const { return amount; }
     /// Clamped to 0..1; the value follows at the next update.
     void setFactor(float factor);
-    /// How much the factor moves in a second: 1 / duration, negative while playing in reverse.
-    float amountPerDelta() const;
+    /// How much the factor moves in a second: 1 / duration (infinite for none), negative while
+    /// playing in reverse.
+    float speed() const;
     /// +1 while playing forward, -1 in reverse.
     int direction() const { return sign; }
 
@@ -81,7 +82,7 @@ public:
 
 protected:
     /// Applies the value at `factor` (eased, 0..1, beyond it for overshooting curves).
-    virtual void OnUpdate(float factor, bool isFinished) = 0;
+    virtual void Apply(float factor, bool isFinished) = 0;
     /// For `Begin` of a subclass after it set its values: a duration of 0 or less jumps to the end.
     void FinishAtOnce();
 

@@ -34,7 +34,7 @@ void AlphaTween::setValue(float alpha) {
         e->setAlpha(alpha);
 }
 
-void AlphaTween::OnUpdate(float factor, bool) {
+void AlphaTween::Apply(float factor, bool) {
     setValue(Mix(from, to, factor));
 }
 
@@ -61,7 +61,7 @@ void ColorTween::setValue(Color color) {
         w->color = color;
 }
 
-void ColorTween::OnUpdate(float factor, bool) {
+void ColorTween::Apply(float factor, bool) {
     setValue(Mix(from, to, factor));
 }
 
@@ -86,7 +86,7 @@ void ScaleTween::setValue(glm::vec3 scale) {
     object().setLocalScale(scale);
 }
 
-void ScaleTween::OnUpdate(float factor, bool) {
+void ScaleTween::Apply(float factor, bool) {
     setValue(Mix(from, to, factor));
 }
 
@@ -114,7 +114,7 @@ void PositionTween::setValue(glm::vec3 position) {
         object().setLocalPosition(position);
 }
 
-void PositionTween::OnUpdate(float factor, bool) {
+void PositionTween::Apply(float factor, bool) {
     setValue(Mix(from, to, factor));
 }
 

@@ -26,7 +26,7 @@ public:
     static AlphaTween& Begin(Object& object, float duration, float alpha);
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    void Apply(float factor, bool isFinished) override;
 };
 
 /// The colour of the widget on its object.
@@ -44,7 +44,7 @@ public:
     static ColorTween& Begin(Object& object, float duration, Color color);
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    void Apply(float factor, bool isFinished) override;
 };
 
 /// The local scale of its object.
@@ -62,7 +62,7 @@ public:
     static ScaleTween& Begin(Object& object, float duration, glm::vec3 scale);
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    void Apply(float factor, bool isFinished) override;
 };
 
 /// The position of its object, local unless `worldSpace`.
@@ -81,7 +81,7 @@ public:
     static PositionTween& Begin(Object& object, float duration, glm::vec3 position, bool worldSpace = false);
 
 protected:
-    void OnUpdate(float factor, bool isFinished) override;
+    void Apply(float factor, bool isFinished) override;
 };
 
 }  // namespace engine::widgets

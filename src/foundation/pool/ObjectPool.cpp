@@ -82,6 +82,8 @@ void ObjectPool::ClearPool(engine::Object& prefab, bool unloadTemplate) {
             engine::Destroy(*copy);
     }
     pool.pooledObjects.erase(Key(prefab));
+    if (unloadTemplate)
+        engine::Resources::UnloadUnusedAssets();
 }
 
 void ObjectPool::AllClear() {

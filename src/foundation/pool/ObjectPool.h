@@ -59,7 +59,8 @@ public:
     /// Makes the start-up pools listed on the pool component, once.
     static void CreateStartupPools();
     /// Returns every copy of the template that is out, destroys its parked copies (at once with
-    /// `unloadTemplate`, else at the end of the frame) and drops the pool.
+    /// `unloadTemplate`, else at the end of the frame) and drops the pool. With `unloadTemplate`
+    /// the cached assets that nothing uses any more are then released (`UnloadUnusedAssets`).
     static void ClearPool(engine::Object& prefab, bool unloadTemplate = false);
     /// Destroys the parked copies of every pool and drops all pools; copies that are out stay out.
     static void AllClear();

@@ -1,9 +1,14 @@
 #include "foundation/scene/TemplateUtil.h"
 
+#include <map>
+
+#include "engine/animation/ClipAsset.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/graphics/Atlas.h"
 #include "foundation/math/VectorExtension.h"
 
 namespace Tavik::TemplateUtil {
@@ -40,14 +45,98 @@ engine::Object* FindNamed(engine::Object& object, std::string_view name) {
 
 }  // namespace
 
+namespace detail {
+
+void LogEmpty(std::string_view res) {
+    engine::Log::Error(engine::Format("[TAVIK::TemplateUtil] {0}:: res={1}", "Load", res));
+}
+
+void LogNotLoaded(std::string_view res) {
+    engine::Log::Error(engine::Format("[TAVIK::TemplateUtil] {0}:: not loaded, res={1}", "Load", res));
+}
+
+bool SettingsExist(std::string_view res) {
+    if (res.empty()) {
+        LogEmpty(res);
+        return false;
+    }
+    if (!engine::Resources::Locate("settings/" + std::string(res) + ".yaml")) {
+        LogNotLoaded(res);
+        return false;
+    }
+    return true;
+}
+
+const TextAsset* LoadText(std::string_view res) {
+    if (res.empty()) {
+        LogEmpty(res);
+        return nullptr;
+    }
+    static std::map<std::string, TextAsset, std::less<>> loaded;
+    if (const auto it = loaded.find(res); it != loaded.end())
+        return &it->second;
+    for (const char* extension : {"", ".txt", ".json", ".yaml", ".bytes"}) {
+        const std::string file = std::string(res) + extension;
+        if (!engine::Resources::Locate(file))
+            continue;
+        const std::string_view last = LastPart(res);
+        const std::size_t dot = *extension ? std::string_view::npos : last.rfind('.');
+        TextAsset asset{std::string(last.substr(0, dot)), engine::Resources::ReadFile(file)};
+        return &loaded.emplace(std::string(res), std::move(asset)).first->second;
+    }
+    LogNotLoaded(res);
+    return nullptr;
+}
+
+const engine::gfx::Sprite* LoadSprite(std::string_view res) {
+    if (res.empty()) {
+        LogEmpty(res);
+        return nullptr;
+    }
+    auto& atlases = engine::gfx::AtlasLibrary::Shared();
+    if (!atlases.SpriteExists(res)) {
+        LogNotLoaded(res);
+        return nullptr;
+    }
+    return &atlases.FindSprite(res);
+}
+
+const SoundClip* LoadSound(std::string_view res) {
+    if (res.empty()) {
+        LogEmpty(res);
+        return nullptr;
+    }
+    static std::map<std::string, SoundClip, std::less<>> found;
+    if (const auto it = found.find(res); it != found.end())
+        return &it->second;
+    if (!engine::Audio::Exists() || !engine::Audio::Get().HasItem(std::string(res))) {
+        LogNotLoaded(res);
+        return nullptr;
+    }
+    return &found.emplace(std::string(res), SoundClip{std::string(res)}).first->second;
+}
+
+std::shared_ptr<const engine::AnimationClip> LoadClip(std::string_view res) {
+    if (res.empty()) {
+        LogEmpty(res);
+        return nullptr;
+    }
+    auto clip = engine::Clips::Find(std::string(res));
+    if (!clip)
+        LogNotLoaded(res);
+    return clip;
+}
+
+}  // namespace detail
+
 engine::Object* Load(std::string_view res) {
     if (res.empty()) {
-        engine::Log::Error(engine::Format("[TAVIK::TemplateUtil] {0}:: res={1}", "Load", res));
+        detail::LogEmpty(res);
         return nullptr;
     }
     engine::Object* loaded = engine::Resources::TryLoadTemplate(res);
     if (!loaded)
-        engine::Log::Error(engine::Format("[TAVIK::TemplateUtil] {0}:: not loaded, res={1}", "Load", res));
+        detail::LogNotLoaded(res);
     return loaded;
 }
 

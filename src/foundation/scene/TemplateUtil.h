@@ -1,18 +1,86 @@
 #pragma once
 
+#include <memory>
+#include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <glm/vec3.hpp>
 
+#include "engine/content/Resources.h"
+#include "engine/content/Settings.h"
 #include "engine/core/Object.h"
 
-/// Templates loaded by resource path and copied under a parent, empty objects, and objects found
-/// or made by name.
+namespace engine {
+class AnimationClip;
+namespace gfx {
+struct Sprite;
+}
+}  // namespace engine
+
+namespace Tavik {
+
+/// A text file of the content, as `TemplateUtil::Load<TextAsset>` finds it.
+struct TextAsset {
+    std::string name;  // the file's name without folder and extension
+    std::string text;
+};
+
+/// A sound of the sound index, as `TemplateUtil::Load<SoundClip>` finds it; it plays by its name.
+struct SoundClip {
+    std::string name;
+};
+
+}  // namespace Tavik
+
+/// Templates and other resources loaded by resource path, templates copied under a parent, empty
+/// objects, and objects found or made by name.
 namespace Tavik::TemplateUtil {
 
 /// The template stored under a resource path ("UI/Toast"); null, with an error in the log, for an
 /// empty path or one where nothing is stored. A faulty template file still throws its content error.
 engine::Object* Load(std::string_view res);
+
+namespace detail {
+void LogEmpty(std::string_view res);
+void LogNotLoaded(std::string_view res);
+bool SettingsExist(std::string_view res);
+const TextAsset* LoadText(std::string_view res);
+const engine::gfx::Sprite* LoadSprite(std::string_view res);
+const SoundClip* LoadSound(std::string_view res);
+std::shared_ptr<const engine::AnimationClip> LoadClip(std::string_view res);
+}  // namespace detail
+
+/// The resource of kind T stored under a resource path; null, with the same errors in the log as
+/// `Load`, for an empty path or one where nothing of that kind is stored. Each is loaded once and
+/// kept for the process. The kinds:
+/// - `engine::Object`: a template, as `Load`;
+/// - a settings type (derived from `engine::Settings`): "settings/<res>.yaml", the very asset that
+///   `engine::Resources::LoadSettings<T>` and the settings singletons give;
+/// - `TextAsset`: a content file, the path as given or with ".txt", ".json", ".yaml" or ".bytes";
+/// - `engine::gfx::Sprite`: a picture of the baked atlases named "atlas/sprite" (its measures
+///   without a window; its texture once there is one);
+/// - `SoundClip`: an item of the loaded sound index;
+/// - `engine::AnimationClip`: a clip of the clip store, shared with its players.
+template <class T>
+auto Load(std::string_view res) {
+    if constexpr (std::is_same_v<T, engine::Object>) {
+        return Load(res);
+    } else if constexpr (std::is_base_of_v<engine::Settings, T>) {
+        if (!detail::SettingsExist(res))
+            return static_cast<T*>(nullptr);
+        return &engine::Resources::LoadSettings<T>(res);
+    } else if constexpr (std::is_same_v<T, TextAsset>) {
+        return detail::LoadText(res);
+    } else if constexpr (std::is_same_v<T, engine::gfx::Sprite>) {
+        return detail::LoadSprite(res);
+    } else if constexpr (std::is_same_v<T, engine::AnimationClip>) {
+        return detail::LoadClip(res);
+    } else {
+        static_assert(std::is_same_v<T, SoundClip>, "Load knows templates, settings, texts, sprites, sounds and clips");
+        return detail::LoadSound(res);
+    }
+}
 
 /// A copy of the template named exactly as it is, at the world position with the rotation of the
 /// Euler angles (degrees), then put under `parent` (null: a root of the running scene) keeping

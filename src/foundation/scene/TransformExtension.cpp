@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/animation/Animation.h"
 #include "engine/physics/Collider.h"
 #include "foundation/math/VectorExtension.h"
 
@@ -57,6 +58,15 @@ engine::Object* FindSceneObject(engine::Object& transform, std::string_view name
 
 void SetLayer(engine::Object& transform, int layer) {
     transform.SetLayerRecursively(layer);
+}
+
+std::vector<std::string> GetAnimationNames(const engine::Object& transform) {
+    std::vector<std::string> names;
+    if (const auto* animation = transform.GetComponent<engine::Animation>()) {
+        for (const auto& state : animation->states())
+            names.push_back(state->name());
+    }
+    return names;
 }
 
 glm::quat LookRotation(const engine::Object& transform, const glm::vec3& targetPos) {

@@ -33,6 +33,8 @@ void ToggleItems(std::span<engine::Object* const> items, int index, bool onlyOne
 engine::Object* FindSceneObject(engine::Object& transform, std::string_view name);
 /// The object and every descendant, active or not.
 void SetLayer(engine::Object& transform, int layer);
+/// The names of the clip states of the object's `engine::Animation`, in its order; none without one.
+std::vector<std::string> GetAnimationNames(const engine::Object& transform);
 
 /// The rotation looking from the object towards `targetPos` with the object's own up; identity
 /// when the target is within a squared distance of 0.1.

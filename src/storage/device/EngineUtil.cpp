@@ -346,13 +346,21 @@ std::optional<StackFrame> ParseFrameString(std::string_view regex, std::string_v
 }
 
 std::vector<StackFrame> ParseStackTrace(std::string_view stackTrace) {
+    // Cut at every delimiter, keeping empty pieces.
     std::vector<std::string> lines;
     for (std::size_t start = 0;;) {
-        const std::size_t end = stackTrace.find('\n', start);
+        std::size_t end = std::string_view::npos, length = 0;
+        for (std::string_view delimiter : StringDelimiters) {
+            const std::size_t at = stackTrace.find(delimiter, start);
+            if (at < end) {
+                end = at;
+                length = delimiter.size();
+            }
+        }
         lines.emplace_back(stackTrace.substr(start, end - start));
         if (end == std::string_view::npos)
             break;
-        start = end + 1;
+        start = end + length;
     }
     static const Pattern withFile = Compile(FrameRegexWithFileInfo);
     static const Pattern withoutFile = Compile(FrameRegexWithoutFileInfo);

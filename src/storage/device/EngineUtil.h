@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -96,6 +97,8 @@ std::vector<StackFrame> ParseStackTrace(std::string_view stackTrace);
 /// One "<file, Lline> class:: method" line a frame, each ended by a line feed.
 std::string ParseStackTraceToString(std::string_view stackTrace);
 
+/// Where a stack trace is cut into frames: the line separator.
+inline constexpr std::array<std::string_view, 1> StringDelimiters{"\n"};
 inline constexpr std::string_view FrameArgsRegex = R"(\s?\(.*\))";
 inline constexpr std::string_view FrameRegexWithoutFileInfo = R"((?<class>[^\s]+)\.(?<method>[^\s\.]+)\s?\(.*\))";
 inline constexpr std::string_view FrameRegexWithFileInfo =

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "engine/core/Format.h"
 #include "platform/Prefs.h"
 #include "storage/convert/ConvertUtil.h"
 #include "storage/device/EngineUtil.h"
@@ -16,17 +17,11 @@ platform::Prefs& Store() {
 }
 
 std::string HashKey(std::string_view key) {
-    std::string out(key);
-    out += '_';
-    out += ENC_KEY_SUFFIX;
-    return out;
+    return engine::Format(ENC_KEY_FORMAT, key, ENC_KEY_SUFFIX);
 }
 
 std::string Digest(std::string_view key, std::string_view type, std::string_view value) {
-    std::string input;
-    input.reserve(key.size() + type.size() + PRIVATE_KEY().size() + value.size() + 3);
-    input.append(key).append("_").append(type).append("_").append(PRIVATE_KEY()).append("_").append(value);
-    return ConvertUtil::MD5Sum(input);
+    return ConvertUtil::MD5Sum(engine::Format(ENC_DATA_FORMAT, key, type, PRIVATE_KEY(), value));
 }
 
 }  // namespace

@@ -24,6 +24,10 @@ namespace EncryptedPrefStore {
 
 inline constexpr std::string_view ENC_KEY_SUFFIX = "dbl_tk";
 inline constexpr std::string_view ENC_KEY_SUFFIX_SPLIT = "_dbl_tk";
+/// The key of a hash entry: the value's key and `ENC_KEY_SUFFIX`.
+inline constexpr std::string_view ENC_KEY_FORMAT = "{0}_{1}";
+/// What a hash entry digests: the key, the type word, `PRIVATE_KEY()` and the value's text.
+inline constexpr std::string_view ENC_DATA_FORMAT = "{0}_{1}_{2}_{3}";
 
 enum class ValueType {
     Unknown = 0,

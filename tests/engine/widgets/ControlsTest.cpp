@@ -45,13 +45,13 @@ TEST_F(WidgetTest, AButtonShowsItsStateOnItsTarget) {
     Button& button = face.object().AddComponent<Button>([](Button& b) {
         b.pressedSprite = "panel";
         b.pressScale = 0.9f;
-        b.duration = 0.1f;
+        b.fadeDuration = 0.1f;
     });
     Frames(1);
     Pointer(Phase::Down, {0, 0});
     Frames(20);
     EXPECT_EQ(button.state(), Button::State::Pressed);
-    EXPECT_EQ(face.color, button.pressed);
+    EXPECT_EQ(face.color, button.pressedColor);
     EXPECT_EQ(face.spriteName(), "panel");
     EXPECT_NEAR(face.object().localScale().x, 0.9f, 1e-4f);
 
@@ -74,7 +74,7 @@ TEST_F(WidgetTest, ATogglesChangeListHearsThePlayerButNotTheCode) {
                             [](Widget& w) { w.raycastTarget = false; });
         return box.object().AddComponent<Toggle>([&](Toggle& t) {
             t.group = group;
-            t.activeSprite = &mark;
+            t.checkmark = &mark;
             t.fadeDuration = 0;
         });
     };
@@ -92,11 +92,11 @@ TEST_F(WidgetTest, ATogglesChangeListHearsThePlayerButNotTheCode) {
     easy.setValue(true);
     EXPECT_TRUE(changes.empty());
     EXPECT_TRUE(sound.value());
-    EXPECT_EQ(sound.activeSprite->alpha(), 1.0f);
+    EXPECT_EQ(sound.checkmark->alpha(), 1.0f);
 
     Tap({-200, 0});  // the player turns the sound off
     EXPECT_EQ(changes, (std::vector<std::string>{"sound-"}));
-    EXPECT_EQ(sound.activeSprite->alpha(), 0.0f);
+    EXPECT_EQ(sound.checkmark->alpha(), 0.0f);
 
     changes.clear();
     Tap({100, 0});  // hard on turns easy off; both are the player's doing
@@ -104,7 +104,7 @@ TEST_F(WidgetTest, ATogglesChangeListHearsThePlayerButNotTheCode) {
     Tap({100, 0});  // the last one on in its group stays on
     EXPECT_TRUE(hard.value());
     EXPECT_EQ(changes.size(), 2u);
-    EXPECT_EQ(Toggle::GetActiveToggle(1), &hard);
+    EXPECT_EQ(Toggle::ActiveInGroup(1), &hard);
 
     changes.clear();
     easy.setValue(true);  // code switches the group: no callbacks anywhere
@@ -115,7 +115,7 @@ TEST_F(WidgetTest, ATogglesChangeListHearsThePlayerButNotTheCode) {
 TEST_F(WidgetTest, AProgressBarClampsSnapsAndShowsItsValue) {
     SpriteWidget& fill = Make<SpriteWidget>("fill", nullptr, {0, 0}, {200, 20}, [](SpriteWidget& s) {
         s.setSprite("ui/white");
-        s.type = SpriteType::Filled;
+        s.spriteType = SpriteType::Filled;
     });
     Widget& thumb = Make("thumb", nullptr, {0, 0}, {10, 10});
     ProgressBar& bar = fill.object().AddComponent<ProgressBar>([&](ProgressBar& b) {
@@ -131,7 +131,7 @@ TEST_F(WidgetTest, AProgressBarClampsSnapsAndShowsItsValue) {
     };
     const Case cases[] = {{0.25f, 0.25f, 0}, {1.7f, 1, 0}, {-3, 0, 0}, {0.4f, 0.5f, 3}, {0.8f, 1, 3}, {0.1f, 0, 5}};
     for (const Case& c : cases) {
-        bar.numberOfSteps = c.steps;
+        bar.steps = c.steps;
         bar.setValue(c.set);
         EXPECT_FLOAT_EQ(bar.value(), c.expected) << c.set;
         EXPECT_FLOAT_EQ(fill.fillAmount, c.expected);
@@ -150,7 +150,7 @@ TEST_F(WidgetTest, AProgressBarClampsSnapsAndShowsItsValue) {
 TEST_F(WidgetTest, ABarWhoseForegroundIsNotFilledShortensItFromTheFarEnd) {
     SpriteWidget& fill = Make<SpriteWidget>("fill", nullptr, {50, 0}, {300, 30}, [](SpriteWidget& s) {
         s.setSprite("ui/button");
-        s.type = SpriteType::Sliced;
+        s.spriteType = SpriteType::Sliced;
         s.pivot = {0.5f, 0.5f};
     });
     ProgressBar& bar = fill.object().AddComponent<ProgressBar>([&](ProgressBar& b) { b.foreground = &fill; });
@@ -169,7 +169,7 @@ TEST_F(WidgetTest, ASliderFollowsTheTouchAlongItself) {
     Widget& fill = Make("fill", &track.object(), {0, 0}, {400, 40}, [](Widget& w) { w.raycastTarget = false; });
     Slider& slider = track.object().AddComponent<Slider>([&](Slider& s) {
         s.foreground = &fill;
-        s.numberOfSteps = 5;
+        s.steps = 5;
     });
     slider.setValue(0);
     std::vector<float> seen;

@@ -67,7 +67,7 @@ TEST_F(WidgetTest, ATextFieldTakesTypingWhileSelected) {
     });
     TextInput& field = box.object().AddComponent<TextInput>([&](TextInput& t) {
         t.label = &shown;
-        t.characterLimit = 6;
+        t.maxLength = 6;
     });
     std::vector<std::string> changes;
     int submits = 0;
@@ -97,7 +97,7 @@ TEST_F(WidgetTest, ATextFieldTakesTypingWhileSelected) {
     EXPECT_EQ(shown.text, "ZoëJha");
     EXPECT_EQ(shown.color, Color::White());
 
-    field.inputType = TextInput::InputType::Password;
+    field.password = true;
     field.setValue("secret!");  // code: cut, no change callback
     EXPECT_EQ(shown.text, "******");
     EXPECT_EQ(changes.size(), 4u);

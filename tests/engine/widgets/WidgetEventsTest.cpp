@@ -15,7 +15,7 @@ protected:
 
     // Notes every event an object's listener hears, as "name:event".
     void Listen(Object& o, std::vector<std::string>& out) {
-        EventListener& l = EventListener::Get(o);
+        EventListener& l = EventListener::For(o);
         std::string name = o.name();
         auto note = [&out, name](const char* what) { return [&out, name, what] { out.push_back(name + ":" + what); }; };
         l.onClick.Add(note("click"));

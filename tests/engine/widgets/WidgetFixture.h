@@ -14,6 +14,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Root.h"
 #include "engine/widgets/Widget.h"
+#include "engine/widgets/WidgetComponents.h"
 
 namespace engine::widgets {
 
@@ -26,6 +27,7 @@ protected:
 
     WidgetTest() {
         Screen::SetSize(540, 960);
+        RegisterWidgetComponents(ComponentTypes::Shared());
         input.Attach(engine);
         uiObject = &scene().CreateObject("UI Root");
         uiObject->setLayer(kLayer);

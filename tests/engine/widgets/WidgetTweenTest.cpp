@@ -66,7 +66,7 @@ TEST_F(WidgetTweenTest, ATweenReversedAtItsStartStillFinishes) {
 TEST_F(WidgetTweenTest, DelayEasesAndStylesShapeTheRun) {
     AlphaTween& t = Fade(1);
     t.delay = 0.5f;
-    t.method = TweenMethod::EaseIn;
+    t.ease = TweenEase::SineIn;
     t.ResetToBeginning();
     t.PlayForward();
     Frames(30);
@@ -75,7 +75,7 @@ TEST_F(WidgetTweenTest, DelayEasesAndStylesShapeTheRun) {
     EXPECT_GT(badge.alpha(), 0.2f);
     EXPECT_LT(badge.alpha(), 0.35f);  // eased in: behind the straight half
 
-    t.method = TweenMethod::Linear;
+    t.ease = TweenEase::Linear;
     t.style = TweenStyle::PingPong;
     t.delay = 0;
     t.ResetToBeginning();
@@ -115,12 +115,12 @@ TEST_F(WidgetTest, AFrameAnimationFlipsThroughTheAtlasByName) {
     SpriteWidget& s =
         Make<SpriteWidget>("flip", nullptr, {0, 0}, {10, 10}, [](SpriteWidget& w) { w.setSprite("ui/white"); });
     FrameAnimation& a = s.object().AddComponent<FrameAnimation>([](FrameAnimation& f) {
-        f.namePrefix = "b";  // bar, box, button
-        f.framesPerSecond = 10;
+        f.prefix = "b";  // bar, box, button
+        f.rate = 10;
         f.loop = false;
     });
     ASSERT_EQ(a.frameCount(), 3);
-    a.ResetToBeginning();
+    a.Restart();
     EXPECT_EQ(s.spriteName(), "bar");
     EXPECT_EQ(s.size, glm::vec2(64, 32));  // snapped to the sprite
     Frames(1, 0.15);

@@ -3,7 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/animation/Animation.h"
+#include "engine/animation/ClipAsset.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/EngineFixture.h"
+#include "engine/graphics/Sprite.h"
 #include "engine/physics/Collider.h"
 #include "foundation/ContentFolder.h"
 #include "foundation/math/VectorExtension.h"
@@ -65,6 +69,61 @@ TEST_F(SceneTest, TemplatesByPath) {
     EXPECT_TRUE(toast->GetComponent<Marker>()->isActiveAndEnabled());
     EXPECT_EQ(TU::Instantiate(*engine::Resources::TryLoadTemplate("UI/Toast")).name(), "ToastTemplate");
     EXPECT_EQ(TU::Instantiate("UI/None"), nullptr);
+}
+
+struct Tuning : engine::Settings {
+    int speed = 1;
+    void Describe(engine::Fields& f) override { f("speed", speed); }
+};
+
+TEST_F(SceneTest, OtherResourceKindsByPath) {
+    ContentFolder content;
+    content.Write("settings/Tuning.yaml", "speed: 3\n");
+    content.Write("data/words.txt", "hello");
+    content.Write("data/table.json", "{}");
+    content.Write("audio/pop.ogg", "");
+
+    Tuning* tuning = TU::Load<Tuning>("Tuning");
+    ASSERT_NE(tuning, nullptr);
+    EXPECT_EQ(tuning->speed, 3);
+    EXPECT_EQ(tuning, &engine::Resources::LoadSettings<Tuning>("Tuning")) << "one asset, whoever loads it";
+    EXPECT_EQ(TU::Load<Tuning>("Other"), nullptr) << "no constructor defaults where nothing is stored";
+
+    const Tavik::TextAsset* words = TU::Load<Tavik::TextAsset>("data/words");
+    ASSERT_NE(words, nullptr);
+    EXPECT_EQ(words->name, "words");
+    EXPECT_EQ(words->text, "hello");
+    EXPECT_EQ(TU::Load<Tavik::TextAsset>("data/table.json")->name, "table");
+    EXPECT_EQ(TU::Load<Tavik::TextAsset>("data/none"), nullptr);
+
+    // The baked interface atlas lies beside the test program; its measures need no window.
+    const engine::gfx::Sprite* panel = TU::Load<engine::gfx::Sprite>("ui/panel");
+    ASSERT_NE(panel, nullptr);
+    EXPECT_GT(panel->rect.width, 0);
+    EXPECT_EQ(TU::Load<engine::gfx::Sprite>("ui/none"), nullptr);
+
+    EXPECT_EQ(TU::Load<Tavik::SoundClip>("SFX_pop"), nullptr) << "no sound index loaded yet";
+    engine::Audio audio(engine::MakeSilentAudioBackend());
+    engine::SoundIndex index;
+    index.categories.push_back({"SFX", 1, {{"SFX_pop", "audio/pop.ogg", 1, ""}}, ""});
+    audio.Load(index, content.root);
+    ASSERT_NE(TU::Load<Tavik::SoundClip>("SFX_pop"), nullptr);
+    EXPECT_EQ(TU::Load<Tavik::SoundClip>("SFX_pop")->name, "SFX_pop");
+
+    engine::Clips::Add("UI/Pop", std::make_shared<engine::AnimationClip>());
+    EXPECT_NE(TU::Load<engine::AnimationClip>("UI/Pop"), nullptr);
+    EXPECT_EQ(TU::Load<engine::AnimationClip>("UI/None"), nullptr);
+
+    EXPECT_EQ(TU::Load<Tavik::TextAsset>(""), nullptr);
+    const std::vector<std::string> expected = {"[TAVIK::TemplateUtil] Load:: not loaded, res=Other",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=data/none",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=ui/none",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=SFX_pop",
+                                               "[TAVIK::TemplateUtil] Load:: not loaded, res=UI/None",
+                                               "[TAVIK::TemplateUtil] Load:: res="};
+    ASSERT_EQ(logged.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_NE(logged[i].find(expected[i]), std::string::npos) << logged[i];
 }
 
 TEST_F(SceneTest, ObjectsFoundOrMadeByName) {
@@ -139,6 +198,15 @@ TEST_F(SceneTest, ComponentLookupsAndLayers) {
     auto& below = scene().CreateObject("below", &hidden);
     EXPECT_EQ(SOE::GetComponentInParent<Marker>(below), &own);
     EXPECT_EQ(SOE::GetComponentInParent<Marker>(below, true), hidden.GetComponent<Marker>());
+
+    EXPECT_TRUE(TE::GetAnimationNames(root).empty());
+    auto& animation = a.AddComponent<engine::Animation>();
+    for (const char* name : {"Open", "Idle", "Close"}) {
+        auto clip = std::make_shared<engine::AnimationClip>();
+        clip->name = name;
+        animation.AddClip(clip);
+    }
+    EXPECT_EQ(TE::GetAnimationNames(a), (std::vector<std::string>{"Open", "Idle", "Close"}));
 
     SOE::SetLayer(root, 5);
     EXPECT_EQ(a.layer(), 5);

@@ -29,7 +29,7 @@ protected:
                          Color color, int depth, SpriteType type = SpriteType::Sliced) {
         return Make<SpriteWidget>(name, parent, at, size, [&](SpriteWidget& s) {
             s.setSprite(sprite);
-            s.type = type;
+            s.spriteType = type;
             s.color = color;
             s.setDepth(depth);
         });
@@ -66,7 +66,7 @@ protected:
 
         SpriteWidget& sky =
             Sprite("sky", nullptr, {0, 0}, {540, 960}, "ui/white", gfx::ColorFromBytes(38, 48, 84), -10);
-        sky.SetAnchors(AnchorTarget::Screen, {0, 0, 0, 0});
+        sky.AnchorTo(AnchorTarget::Screen, {0, 0, 0, 0});
         Sprite("glow", nullptr, {0, 40}, {760, 760}, "ui/glow", {0.55f, 0.7f, 1, 0.35f}, -9, SpriteType::Simple);
 
         Panel& card = MakePanel("settings", 10);
@@ -87,8 +87,8 @@ protected:
         box.raycastTarget = true;
         SpriteWidget& tick = Sprite("tick", &box.object(), {0, 2}, {48, 48}, "ui/check", kGreen, 4, SpriteType::Simple);
         box.object().AddComponent<Toggle>([&](Toggle& t) {
-            t.activeSprite = &tick;
-            t.startsActive = true;
+            t.checkmark = &tick;
+            t.startsOn = true;
         });
 
         // Music: a slider.

@@ -33,7 +33,7 @@ protected:
     SpriteWidget& Quad(const char* name, Object* parent, glm::vec2 at, glm::vec2 size, Color color, int depth = 0) {
         return Make<SpriteWidget>(name, parent, at, size, [&](SpriteWidget& s) {
             s.setSprite("ui/white");
-            s.type = SpriteType::Sliced;
+            s.spriteType = SpriteType::Sliced;
             s.color = color;
             s.setDepth(depth);
         });
@@ -103,7 +103,7 @@ TEST_F(WidgetDrawTestCase, AClippedPanelDrawsOnlyInsideItsRegion) {
 TEST_F(WidgetDrawTestCase, ASlicedSpriteKeepsItsRoundedCorners) {
     Make<SpriteWidget>("card", nullptr, {0, 0}, {400, 300}, [](SpriteWidget& s) {
         s.setSprite("ui/panel");
-        s.type = SpriteType::Sliced;
+        s.spriteType = SpriteType::Sliced;
     });
     gfx::Image image = Frame();
     // The picture's corners are rounded with a radius of 26 pixels, 2 in from its edge.
@@ -200,7 +200,7 @@ TEST_F(WidgetDrawTestCase, APanelOfManyWidgetsDrawsInFewCallsAndAllocatesNothing
         l.text = "Level 12";
         l.setDepth(100);
         l.effect = LabelEffect::Shadow;
-        l.SetAnchors(AnchorTarget::Screen, {20, 20, -20, -880});
+        l.AnchorTo(AnchorTarget::Screen, {20, 20, -20, -880});
     });
     Frame();
     EXPECT_EQ(graphics->stats().drawCalls, 2);  // the atlas, then the glyph page
@@ -212,7 +212,7 @@ TEST_F(WidgetDrawTestCase, APanelOfManyWidgetsDrawsInFewCallsAndAllocatesNothing
     const gfx::View view = root->camera().view();
     auto widgetFrame = [&](int i) {
         fade.Sample(static_cast<float>(i) / 100, false);
-        caption.UpdateAnchors(true);
+        caption.ApplyAnchors(true);
         (void)WidgetEvents::Shared().HitTest({270, 480});
         for (Panel* p : Panel::all())
             p->Submit(graphics->batcher(), view);

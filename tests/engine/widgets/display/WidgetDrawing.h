@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -28,6 +29,9 @@ protected:
     static constexpr int kLayer = 5;
 
     void SetUp() override {
+        // The software rasteriser draws on the calling thread: the leak checker at exit then has
+        // no rasteriser threads to stop, which it does not always survive.
+        setenv("LP_NUM_THREADS", "0", 1);
         try {
             window = std::make_unique<Window>(WindowSettings{540, 960, "widgets"});
         } catch (const WindowError& e) {
