@@ -26,8 +26,10 @@
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
 #include "services/device/VibrationControl.h"
+#include "services/providers/PersistentAssetProvider.h"
 #include "services/social/SocialControl.h"
 #include "storage/StorageComponents.h"
+#include "storage/snapshot/PersistentFiles.h"
 #include "ui/UiComponents.h"
 #include "ui/audio/Haptics.h"
 #include "ui/panels/UINavigationController.h"
@@ -55,6 +57,18 @@ void ConnectUiAndServices() {
         return scene ? std::optional<std::string>(scene->name) : std::nullopt;
     };
 }
+
+/// The data snapshot's files are those of the persistent-file provider.
+class SnapshotFiles final : public Tavik::PersistentFiles {
+public:
+    bool IsExists(std::string_view path) override { return Tavik::PersistentAssetProvider::impl().IsExists(path); }
+    std::optional<std::string> ReadText(std::string_view path) override {
+        return Tavik::PersistentAssetProvider::impl().ReadText(path);
+    }
+    void WriteText(std::string_view path, std::string_view content) override {
+        Tavik::PersistentAssetProvider::impl().WriteText(path, content);
+    }
+};
 
 void LoadLayerNames() {
     LayerNames layers;
@@ -136,6 +150,7 @@ int Run(const Options& options) {
     input.settings().density = density();
 
     const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
+    Tavik::PersistentFiles::Install(std::make_shared<SnapshotFiles>());
     RegisterComponents();
     ConnectUiAndServices();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);

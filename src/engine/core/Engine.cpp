@@ -245,7 +245,10 @@ void Engine::Destroy(Object& object, bool immediate) {
     if (object.destroying)
         return;
     if (!immediate) {
-        pendingDestroy.emplace_back(&object);
+        if (!object.destroyRequested) {
+            object.destroyRequested = true;
+            pendingDestroy.emplace_back(&object);
+        }
         return;
     }
     // Hooks first, below before above, then the handles die, then the object leaves its parent.

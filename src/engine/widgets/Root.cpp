@@ -103,6 +103,7 @@ void Root::Disabled() {
 
 void Root::LateFrame() {
     Refresh();
+    WidgetEvents::Shared().AttachToInput();  // an input made after the root is found here
 }
 
 }  // namespace engine::widgets
