@@ -17,16 +17,16 @@ struct WebRequest::Handle {
 };
 
 /// The process's transfers: one multi handle driven by `Pump`.
-struct Session {
-    static Session& Shared() {
-        static Session session;
-        return session;
+struct Transfers {
+    static Transfers& Shared() {
+        static Transfers transfers;
+        return transfers;
     }
-    Session() {
+    Transfers() {
         curl_global_init(CURL_GLOBAL_DEFAULT);
         multi = curl_multi_init();
     }
-    ~Session() {
+    ~Transfers() {
         curl_multi_cleanup(multi);
         curl_global_cleanup();
     }
@@ -117,7 +117,7 @@ WebRequest::WebRequest(RequestSpec spec) : request(std::move(spec)), handle(std:
             return;
         }
     }
-    Session& session = Session::Shared();
+    Transfers& transfers = Transfers::Shared();
     CURL* easy = curl_easy_init();
     if (!easy) {
         Fail("Cannot create a transfer");
@@ -158,12 +158,12 @@ WebRequest::WebRequest(RequestSpec spec) : request(std::move(spec)), handle(std:
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, &handle->bodyTarget);
     curl_easy_setopt(easy, CURLOPT_HEADERFUNCTION, OnHeader);
     curl_easy_setopt(easy, CURLOPT_HEADERDATA, &handle->reason);
-    session.Add(easy, this);
+    transfers.Add(easy, this);
 }
 
 WebRequest::~WebRequest() {
     if (handle && handle->easy) {
-        Session::Shared().Remove(handle->easy);
+        Transfers::Shared().Remove(handle->easy);
         curl_easy_cleanup(handle->easy);
     }
     if (handle && handle->headers)
@@ -171,7 +171,7 @@ WebRequest::~WebRequest() {
 }
 
 void WebRequest::Pump() {
-    Session::Shared().Pump();
+    Transfers::Shared().Pump();
 }
 
 bool WebRequest::IsDone() {
@@ -184,7 +184,7 @@ void WebRequest::Abort() {
     if (done)
         return;
     if (handle->easy)
-        Session::Shared().Remove(handle->easy);
+        Transfers::Shared().Remove(handle->easy);
     Fail("Request aborted");
 }
 

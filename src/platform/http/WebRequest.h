@@ -65,7 +65,7 @@ public:
     static constexpr std::size_t maxBodyBytes = 64u << 20;
 
 private:
-    friend struct Session;
+    friend struct Transfers;
     void Finish(int curlCode);
     void Fail(std::string error);
 
