@@ -21,6 +21,8 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/field/FieldComponents.h"
+#include "game/screens/ScreensComponents.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
@@ -74,12 +76,15 @@ void RegisterComponents() {
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
+    RegisterFieldComponents(types);
+    RegisterScreensComponents(types);
 }
 
 namespace {
 
-/// The scene that the game opens with.
-constexpr const char* firstScene = "Splash";
+/// The scenes that the game may open with, the first that the content has: the splash scene, or
+/// straight the game scene at the next level to play.
+constexpr const char* firstScenes[] = {"Splash", "Game"};
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "gorpy: %s\n", line.c_str());
@@ -142,8 +147,12 @@ int Run(const Options& options) {
     try {
         LoadLayerNames();
         audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
-        if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
-            engine.LoadSceneNow(firstScene);
+        for (const char* first : firstScenes) {
+            if (engine::Resources::Locate(std::string("scenes/") + first + ".yaml")) {
+                engine.LoadSceneNow(first);
+                break;
+            }
+        }
     } catch (const std::exception& e) {
         // A fault in the content at start-up ends the process with its message.
         return Fail(e.what());
