@@ -21,6 +21,7 @@
 #include "services/analytics/BeaconImpl.h"
 #include "services/device/RateControl.h"
 #include "ui/localization/LanguageSettings.h"
+#include "ui/widgets/UISpan.h"
 
 namespace G {
 namespace {
@@ -94,6 +95,8 @@ void RunStartUp() {
     GameData::instance();
 
     Tavik::LanguageSettings::instance().Init();
+    // Edge-anchored widgets keep clear of the banner only while banners can show.
+    Tavik::UISpan::hasBanner = [] { return !GameData::instance().IsNoAds(); };
 
     if (auto attribution = platform::analytics::AttributionSdk::Installed())
         attribution->Start();

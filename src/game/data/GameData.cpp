@@ -2,12 +2,12 @@
 
 #include "game/data/GameData.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
-#include "engine/audio/Audio.h"
 #include "engine/core/Log.h"
 #include "game/data/GameDataKeys.h"
 #include "game/data/GameSettings.h"
@@ -15,6 +15,7 @@
 #include "services/device/VibrationControl.h"
 #include "services/providers/StreamingAssetProvider.h"
 #include "storage/prefs/EncryptedPrefStore.h"
+#include "ui/audio/AudioKitUtil.h"
 
 using Tavik::SyncMode;
 namespace Prefs = Tavik::EncryptedPrefStore;
@@ -45,6 +46,8 @@ void GameData::Init() {
     Register(*this, "SETTING_USE_SFX", useSFX());
     Register(*this, "SETTING_USE_BGM", useBGM());
     Register(*this, "SETTING_USE_VIBRATE", useVibrate());
+    Tavik::AudioKitUtil::useSFX = useSFX();
+    Tavik::AudioKitUtil::useBGM = useBGM();
     Tavik::VibrationControl::enabled = useVibrate();
 
     noAds.Init(false, NO_ADS, SyncMode::Normal);
@@ -226,16 +229,31 @@ void GameData::ToggleVIBRATE() {
     UpdateVibrate();
 }
 
-void GameData::UpdateSound() {
-    if (!engine::Audio::Exists())
+namespace {
+
+/// Keeps a category's own volume once, at the first update that finds the category.
+void Remember(float& kept, const std::string& category) {
+    if (kept >= 0)
         return;
-    engine::Audio& audio = engine::Audio::Get();
-    if (sfxVolume < 0)
-        sfxVolume = audio.categoryVolume("SFX");
-    if (bgmVolume < 0)
-        bgmVolume = audio.categoryVolume("BGM");
-    audio.setCategoryVolume("SFX", useSFX() ? sfxVolume : 0);
-    audio.setCategoryVolume("BGM", useBGM() ? bgmVolume : 0);
+    const auto names = Tavik::AudioKitUtil::GetCategoryNames();
+    if (std::find(names.begin(), names.end(), category) != names.end())
+        kept = Tavik::AudioKitUtil::GetCategoryVolume(category);
+}
+
+void Apply(float kept, const std::string& category, bool on) {
+    if (kept >= 0)
+        Tavik::AudioKitUtil::SetCategoryVolume(category, on ? kept : 0);
+}
+
+}  // namespace
+
+void GameData::UpdateSound() {
+    Tavik::AudioKitUtil::useSFX = useSFX();
+    Tavik::AudioKitUtil::useBGM = useBGM();
+    Remember(sfxVolume, "SFX");
+    Remember(bgmVolume, "BGM");
+    Apply(sfxVolume, "SFX", useSFX());
+    Apply(bgmVolume, "BGM", useBGM());
 }
 
 void GameData::UpdateVibrate() {

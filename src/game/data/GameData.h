@@ -70,8 +70,8 @@ public:
     void ToggleBGM();
     void ToggleVIBRATE();
     /// Applies the sound options to the audio: the switches of sound effects and music, and the
-    /// volumes of the categories "SFX" and "BGM" (their own volumes, remembered at the first call,
-    /// or 0 while the option is off).
+    /// volumes of the categories "SFX" and "BGM" (their own volumes, remembered at the first call
+    /// that finds them, or 0 while the option is off).
     void UpdateSound();
     void UpdateVibrate();
     bool useSFX() const { return useSFXValue.Get(); }

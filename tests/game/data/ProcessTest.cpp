@@ -8,6 +8,7 @@
 #include "game/data/GameDataFixture.h"
 #include "services/analytics/AnalyticControl.h"
 #include "services/analytics/AnalyticsImpl.h"
+#include "ui/widgets/UISpan.h"
 
 namespace {
 
@@ -98,6 +99,10 @@ TEST_F(GameDataTest, StartUpMakesThePlayerStateOnce) {
     EXPECT_EQ(made->levelTotal(), 3);
     G::InitEngineSetting();
     EXPECT_EQ(&GameData::instance(), made);
+
+    EXPECT_TRUE(Tavik::UISpan::hasBanner());
+    made->ToggleNoAds(true);
+    EXPECT_FALSE(Tavik::UISpan::hasBanner()) << "no banner makes room once ads are off";
 }
 
 }  // namespace
