@@ -47,7 +47,8 @@ VUnit* PanelGame::SpawnUnit(engine::Object* parent, const UnitData& data, bool i
 
 VObstacle* PanelGame::SpawnObstacle(engine::Object* parent) {
     const DStage& stage = model->stage();
-    if (!stage.obstacle)
+    // A stage without a boss or counter keeps its centre empty.
+    if (!stage.obstacle || stage.obstacle->type == ObstacleType::None)
         return nullptr;
     VObstacle* boss = TemplatePool::instance().SpawnObstacle(stage.obstacle->type, stage.obstacle->shape, parent);
     if (!boss)

@@ -27,7 +27,7 @@ void ReportAction(AnalyticHelper::InGameActions action) {
 
 void VWidgetUseItem::Describe(engine::Fields& fields) {
     Component::Describe(fields);
-    fields("type", type)("bindingDataType", bindingDataType)("btnDisabled", btnDisabled)("btnUse", btnUse)(
+    fields("itemType", type)("bindingDataType", bindingDataType)("btnDisabled", btnDisabled)("btnUse", btnUse)(
         "widBadge", widBadge)("btnCancel", btnCancel);
 }
 

@@ -23,6 +23,7 @@ class ProgressBar;
 /// in-game screen decides whether a choice is taken; the button only asks `canUse` before a purchase.
 class VWidgetUseItem : public engine::Component {
 public:
+    /// Content names it "itemType", since "type" names the component.
     ProductItemType type = ProductItemType::bomb;
     /// The player-state value to watch (the owned count of the item); empty watches nothing.
     std::string bindingDataType;
