@@ -1,0 +1,30 @@
+#include "game/screens/results/ResultFlow.h"
+
+#include "game/data/GameData.h"
+#include "game/screens/PanelType.h"
+#include "ui/panels/UINavigationController.h"
+#include "ui/panels/UIPanelController.h"
+
+namespace ResultFlow {
+
+void OpenAdInterstitial(Tavik::UIPanelController& panel, AnalyticHelper::InterstitialAdLocations location,
+                        engine::Callback<bool> onComplete) {
+    (void)location;
+    Tavik::UINavigationController* navigation = panel.navigationController();
+    Tavik::UIPanelController* ad = navigation ? navigation->PushPanel(PanelType::AD_INTERSTITIAL) : nullptr;
+    if (!ad) {
+        onComplete(false);
+        return;
+    }
+    ad->onClose.Add(std::move(onComplete), true);
+}
+
+void CountInterstitial(bool success) {
+    GameData& data = GameData::instance();
+    if (success)
+        data.ResetInterstitial(0);
+    else
+        data.IncrInterstitialFailureCount(true, 0);
+}
+
+}  // namespace ResultFlow
