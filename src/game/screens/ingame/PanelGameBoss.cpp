@@ -8,7 +8,6 @@
 #include "foundation/collections/ListExtension.h"
 #include "foundation/math/MathUtil.h"
 #include "game/data/DStage.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/GameEnvironment.h"
 #include "game/field/TemplatePool.h"
 #include "game/field/UnitBallBehavior.h"
