@@ -454,10 +454,16 @@ void Animator::PushToClips() {
         if (r.transition)
             push(r.next, share[static_cast<std::size_t>(li)] * blend);
     }
+    bool joined = false;
+    for (AnimationState* state : now)
+        joined = joined || std::find(playing.begin(), playing.end(), state) == playing.end();
     for (AnimationState* old : playing)
         if (std::find(now.begin(), now.end(), old) == now.end())
             old->setEnabled(false);
     playing.swap(now);
+    // The clip player binds a state's curves to their targets as it samples it.
+    if (joined)
+        player->Sample();
 }
 
 void Animator::StopClips() {

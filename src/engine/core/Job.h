@@ -26,6 +26,15 @@ namespace engine {
 template <class T>
 class Job {
 public:
+    /// Suspends the job at a wait and answers how the wait ended.
+    struct Awaiter {
+        explicit Awaiter(Routine::promise_type& waits) : waits(waits) {}
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<>) const noexcept {}
+        bool await_resume() const noexcept { return waits.completed; }
+        Routine::promise_type& waits;
+    };
+
     struct promise_type {
         Routine::promise_type waits;  // builds the waits as a routine does, and keeps how they ended
         std::optional<T> value;
@@ -40,9 +49,9 @@ public:
         void unhandled_exception() { waits.error = std::current_exception(); }
 
         template <class W>
-        Routine::Awaiter<Wait> await_transform(W&& wait) {
+        Awaiter await_transform(W&& wait) {
             (void)waits.await_transform(std::forward<W>(wait));
-            return {waits};
+            return Awaiter(waits);
         }
     };
 
