@@ -155,10 +155,10 @@ void ScrollView::Press(bool down) {
     if (!dragging)
         return;
     dragging = false;
-    onDragFinished.Invoke();
     momentum = dragEffect == DragEffect::None ? glm::vec3(0) : dragSpeed * std::max(momentumAmount, 0.0f);
     coasting = true;
     settling = false;
+    onDragFinished.Invoke();  // after the speed is set, so that a handler may take it away
 }
 
 void ScrollView::Drag(glm::vec2 screenDelta) {
