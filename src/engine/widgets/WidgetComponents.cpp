@@ -10,6 +10,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Root.h"
+#include "engine/widgets/ScrollBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpringPanel.h"
 #include "engine/widgets/SpriteWidget.h"
@@ -43,6 +44,8 @@ void RegisterWidgetComponents(ComponentTypes& types) {
     types.Add<PositionTween>("PositionTween");
     types.Add<FrameAnimation>("FrameAnimation");
     types.Add<ScrollView>("ScrollView");
+    types.Add<ScrollBar>("ScrollBar");
+    types.Add<ScrollBarHandle>("ScrollBarHandle");
     types.Add<DragScrollView>("DragScrollView");
     types.Add<SpringPanel>("SpringPanel");
     types.Add<WrapContainer>("WrapContainer");

@@ -6,6 +6,8 @@
 
 #include "WidgetFixture.h"
 #include "engine/widgets/CenterOnChild.h"
+#include "engine/widgets/EventListener.h"
+#include "engine/widgets/ScrollBar.h"
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/SpringPanel.h"
 #include "engine/widgets/WrapContainer.h"
@@ -206,6 +208,42 @@ TEST_F(ScrollViewTest, CentringSpringsTheChosenChildToTheMiddle) {
     Frames(200);
     EXPECT_NEAR(content->FindChild("01")->position().x, uiObject->position().x, 0.01f);
     EXPECT_EQ(centred, (std::vector<std::string>{"03", "01"}));
+}
+
+TEST_F(ScrollViewTest, AScrollBarPlacesItsBarAndFollowsTheTouch) {
+    Object& holder = Child("Bar", nullptr, {0, -300});
+    Widget& track = Make<Widget>("Track", &holder, {0, 0}, {300, 20});
+    Widget& thumb = Make<Widget>("Thumb", &holder, {0, 0}, {10, 20});
+    thumb.setDepth(1);
+    int changes = 0;
+    auto& bar = holder.AddComponent<ScrollBar>([&](ScrollBar& b) {
+        b.foreground = &thumb;
+        b.background = &track;
+        b.onChange.Add([&] { ++changes; });
+    });
+    EXPECT_EQ(thumb.size.x, 75);  // a quarter of the track
+    EXPECT_EQ(thumb.object().localPosition().x, -112.5f);
+    std::vector<float> heard;  // a listener added later hears the value already changed
+    EventListener::For(thumb.object()).onDrag.Add([&](glm::vec2) { heard.push_back(bar.value()); });
+
+    Tap({145, -300});  // on the track's far end
+    EXPECT_EQ(bar.value(), 1);
+    EXPECT_EQ(thumb.object().localPosition().x, 112.5f);
+    Pointer(Phase::Down, {120, -300});  // taken hold of 7.5 right of its middle
+    Frames(1);
+    Pointer(Phase::Move, {7.5f, -300});
+    Frames(1);
+    Pointer(Phase::Up, {7.5f, -300});
+    Frames(1);
+    EXPECT_FLOAT_EQ(bar.value(), 0.5f);
+    EXPECT_EQ(heard, (std::vector<float>{bar.value()}));
+    EXPECT_EQ(changes, 2);
+
+    bar.direction = BarDirection::TopToBottom;
+    track.size = {20, 300};
+    bar.setValue(0);
+    EXPECT_EQ(thumb.size.y, 75);
+    EXPECT_EQ(thumb.object().localPosition().y, 112.5f);  // at the top
 }
 
 }  // namespace
