@@ -12,8 +12,8 @@ namespace engine {
 
 void LineRenderer::Describe(Fields& fields) {
     Renderer::Describe(fields);
-    fields("positions", points)("startWidth", startWidth)("endWidth", endWidth)("startColor", startColor)(
-        "endColor", endColor)("loop", loop)("useWorldSpace", useWorldSpace);
+    fields("width", width)("color", color)("positions", points)("startWidth", startWidth)("endWidth", endWidth)(
+        "startColor", startColor)("endColor", endColor)("loop", loop)("useWorldSpace", useWorldSpace);
 }
 
 void LineRenderer::setPositionCount(int count) {
@@ -21,18 +21,15 @@ void LineRenderer::setPositionCount(int count) {
 }
 
 void LineRenderer::SetPosition(int index, const glm::vec3& position) {
-    if (index >= 0 && index < positionCount())
-        points[static_cast<std::size_t>(index)] = position;
+    points.at(static_cast<std::size_t>(index)) = position;
 }
 
 glm::vec3 LineRenderer::GetPosition(int index) const {
-    if (index >= 0 && index < positionCount())
-        return points[static_cast<std::size_t>(index)];
-    return glm::vec3(0);
+    return points.at(static_cast<std::size_t>(index));
 }
 
 void LineRenderer::Submit(gfx::Batcher& batcher, const gfx::View& view) {
-    if (points.size() < 2)
+    if (points.size() < 2 || !(width > 0) || color.a <= 0)
         return;
     const std::vector<glm::vec3>* drawn = &points;
     if (!useWorldSpace) {
@@ -42,8 +39,8 @@ void LineRenderer::Submit(gfx::Batcher& batcher, const gfx::View& view) {
             placed[i] = glm::vec3(m * glm::vec4(points[i], 1));
         drawn = &placed;
     }
-    gfx::DrawLineBand(batcher, drawState(), drawOrder(view), view, *drawn, loop, startWidth, endWidth, startColor,
-                      endColor, scratch);
+    gfx::DrawLineBand(batcher, drawState(), drawOrder(view), view, *drawn, loop, width * startWidth, width * endWidth,
+                      color * startColor, color * endColor, scratch);
 }
 
 namespace gfx {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -21,16 +22,20 @@ struct LineScratch {
 
 }  // namespace gfx
 
-/// Draws a line through its points as a flat band that faces the camera: `startWidth` wide at the
-/// first point and `endWidth` at the last, its colour going from `startColor` to `endColor`, both
-/// shared out by distance along the line. Corners are mitred, so the band keeps its width round
-/// them (very sharp corners are cut short at twice the width). With `loop` the last point joins
-/// back to the first. Points are in world space, or with `useWorldSpace` false in the object's
-/// own space. Fewer than two points, or a line of no length, draw nothing.
+/// Draws a line through its points as a flat band that faces the camera, `width` wide in its
+/// `color`. Along the line the width goes from `startWidth` to `endWidth` times `width`, and the
+/// colour from `startColor` to `endColor` times `color`, both shared out by distance. Corners are
+/// mitred, so the band keeps its width round them (very sharp corners are cut short at twice the
+/// width). With `loop` the last point joins back to the first. Points are in world space, or with
+/// `useWorldSpace` false in the object's own space. Fewer than two points, a line of no length,
+/// no width or no colour draw nothing.
 class LineRenderer : public Renderer {
 public:
-    float startWidth = 0.1f;
-    float endWidth = 0.1f;
+    /// In world units.
+    float width = 0.1f;
+    Color color = Color::White();
+    float startWidth = 1;
+    float endWidth = 1;
     Color startColor = Color::White();
     Color endColor = Color::White();
     bool loop = false;
@@ -38,17 +43,14 @@ public:
 
     void Describe(Fields& fields) override;
 
-    /// Sets both widths.
-    void setWidth(float width) { startWidth = endWidth = width; }
-
     int positionCount() const { return static_cast<int>(points.size()); }
     /// Keeps the first points; new ones are at the origin.
     void setPositionCount(int count);
-    /// Out-of-range indices are ignored (read as the origin).
+    /// Out of range throws `std::out_of_range`.
     void SetPosition(int index, const glm::vec3& position);
     glm::vec3 GetPosition(int index) const;
     /// Replaces every point.
-    void SetPositions(const std::vector<glm::vec3>& positions) { points = positions; }
+    void SetPositions(std::span<const glm::vec3> positions) { points.assign(positions.begin(), positions.end()); }
     const std::vector<glm::vec3>& positions() const { return points; }
 
     void Submit(gfx::Batcher& batcher, const gfx::View& view) override;

@@ -121,7 +121,7 @@ TEST_F(EngineTest, LinesAndMeshesComeFromContent) {
 components:
   - {type: MeshFilter, mesh: Cube}
   - {type: MeshRenderer, cullBackFaces: false}
-  - {type: LineRenderer, positions: [[0, 0, 0], [1, 2, 0]], loop: true, startWidth: 0.5}
+  - {type: LineRenderer, positions: [[0, 0, 0], [1, 2, 0]], loop: true, width: 2, endWidth: 0.5}
 )";
     std::ofstream(root / "templates/Shapes/Bad.yaml") << "name: Bad\ncomponents:\n  - {type: MeshFilter, mesh: Cone}\n";
     Resources::SetRoot(root);
@@ -132,9 +132,10 @@ components:
     const LineRenderer& line = *box.GetComponent<LineRenderer>();
     EXPECT_EQ(line.positionCount(), 2);
     EXPECT_EQ(line.GetPosition(1), glm::vec3(1, 2, 0));
-    EXPECT_EQ(line.GetPosition(7), glm::vec3(0));
+    EXPECT_THROW(line.GetPosition(7), std::out_of_range);
     EXPECT_TRUE(line.loop);
-    EXPECT_EQ(line.startWidth, 0.5f);
+    EXPECT_EQ(line.width, 2);
+    EXPECT_EQ(line.endWidth, 0.5f);
     try {
         Resources::LoadTemplate("Shapes/Bad");
         ADD_FAILURE() << "a mesh that is no built-in shape loaded";

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -136,19 +137,19 @@ TEST_F(MeshDrawTest, MeshesDrawTheirFacesTowardTheCamera) {
 TEST_F(MeshDrawTest, LinesAreBandsOfTheirWidthAndColoursWithMitredCorners) {
     PixelCamera();
     auto& line = scene().CreateObject("line").AddComponent<LineRenderer>([](LineRenderer& l) {
-        l.setWidth(6);
+        l.width = 6;
         l.startColor = kRed;
         l.endColor = kBlue;
     });
-    line.SetPositions({{10, 20, 0}, {80, 20, 0}});
+    line.SetPositions(std::vector<glm::vec3>{{10, 20, 0}, {80, 20, 0}});
     Object& square = scene().CreateObject("square");
     square.setLocalPosition({20, 60, 0});
     auto& loop = square.AddComponent<LineRenderer>([](LineRenderer& l) {
-        l.setWidth(4);
+        l.width = 4;
         l.loop = true;
         l.useWorldSpace = false;
     });
-    loop.SetPositions({{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0}});
+    loop.SetPositions(std::vector<glm::vec3>{{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0}});
     engine::DebugLines::DrawLine({0, 140, 0}, {90, 140, 0}, kGreen);
     Image shot = Draw();
     Keep(shot, "lines");
