@@ -22,6 +22,7 @@
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
 #include "platform/DataFolder.h"
+#include "platform/PlatformComponents.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
@@ -51,6 +52,7 @@ void RegisterComponents() {
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
+    platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
