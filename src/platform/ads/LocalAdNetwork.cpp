@@ -164,7 +164,7 @@ protected:
             card->open = false;
     }
 
-public:
+public:  // the network reads them, a banner's card and position among them
     std::weak_ptr<LocalAdNetwork> network;
     std::string adUnit;
     Handlers<Events> handlers;
