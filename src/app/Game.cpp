@@ -26,8 +26,16 @@
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
+#include "services/device/VibrationControl.h"
+#include "services/providers/PersistentAssetProvider.h"
+#include "services/providers/StreamingAssetUtil.h"
+#include "services/social/SocialControl.h"
 #include "storage/StorageComponents.h"
+#include "storage/snapshot/PersistentFiles.h"
 #include "ui/UiComponents.h"
+#include "ui/audio/Haptics.h"
+#include "ui/localization/Localization2.h"
+#include "ui/panels/UINavigationController.h"
 
 namespace app {
 
@@ -36,6 +44,35 @@ namespace {
 struct LayerNames : engine::Settings {
     std::vector<std::string> names;
     void Describe(engine::Fields& f) override { f("names", names); }
+};
+
+/// The calls between the UI and the services, which never see each other.
+void ConnectUiAndServices() {
+    Tavik::Haptics::SetVibrator([](Tavik::HapticPattern pattern) {
+        Tavik::VibrationControl::Vibrate(static_cast<Tavik::VibrationStyle>(pattern));
+    });
+    Tavik::UINavigationController::SetLoginHandleClearer([] {
+        if (Tavik::SocialControl::IsExistInstance())
+            Tavik::SocialControl::instance().ClearLoginHandle();
+    });
+    Tavik::Localization2::SetPackagedFileReader(
+        [](std::string_view path, bool clean) { return Tavik::StreamingAssetUtil::ReadBytes(path, clean); });
+    Tavik::SocialControl::currentSceneName = []() -> std::optional<std::string> {
+        const auto& scene = Tavik::UINavigationController::scene();
+        return scene ? std::optional<std::string>(scene->name) : std::nullopt;
+    };
+}
+
+/// The data snapshot's files are those of the persistent-file provider.
+class SnapshotFiles final : public Tavik::PersistentFiles {
+public:
+    bool IsExists(std::string_view path) override { return Tavik::PersistentAssetProvider::impl().IsExists(path); }
+    std::optional<std::string> ReadText(std::string_view path) override {
+        return Tavik::PersistentAssetProvider::impl().ReadText(path);
+    }
+    void WriteText(std::string_view path, std::string_view content) override {
+        Tavik::PersistentAssetProvider::impl().WriteText(path, content);
+    }
 };
 
 void LoadLayerNames() {
@@ -119,7 +156,9 @@ int Run(const Options& options) {
     input.settings().density = density();
 
     const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
+    Tavik::PersistentFiles::Install(std::make_shared<SnapshotFiles>());
     RegisterComponents();
+    ConnectUiAndServices();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
         LoadLayerNames();

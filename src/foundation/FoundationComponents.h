@@ -6,7 +6,7 @@ class ComponentTypes;
 
 namespace Tavik {
 
-/// Lists the framework foundation's components ("ObjectPool", "TaskManager") for content.
+/// Lists the framework foundation's components for content.
 void RegisterFoundationComponents(engine::ComponentTypes& types);
 
 }  // namespace Tavik

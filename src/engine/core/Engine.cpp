@@ -237,13 +237,18 @@ void Engine::OnEnabled(Component& c) {
 void Engine::OnDisabled(Component& c) {
     if (auto it = std::find(live.begin(), live.end(), &c); it != live.end())
         *it = nullptr;
+    // A component enabled and destroyed before its start must not be started from freed memory.
+    std::erase(pendingStart, &c);
 }
 
 void Engine::Destroy(Object& object, bool immediate) {
     if (object.destroying)
         return;
     if (!immediate) {
-        pendingDestroy.emplace_back(&object);
+        if (!object.destroyRequested) {
+            object.destroyRequested = true;
+            pendingDestroy.emplace_back(&object);
+        }
         return;
     }
     // Hooks first, below before above, then the handles die, then the object leaves its parent.

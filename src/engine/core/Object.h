@@ -56,7 +56,7 @@ public:
     /// True for objects that belong to a content template rather than a running scene.
     bool IsTemplate() const;
     /// True once destruction has been asked for, deferred or not.
-    bool IsBeingDestroyed() const { return destroying; }
+    bool IsBeingDestroyed() const { return destroying || destroyRequested; }
 
     // Hierarchy ------------------------------------------------------------------------------
 
@@ -225,6 +225,7 @@ private:
     bool selfActive = true;
     bool hierarchyActive = true;
     bool destroying = false;
+    bool destroyRequested = false;  // a deferred destruction waits for the end of the frame
     Scene* ownerScene;
     Object* parentObject = nullptr;
     std::vector<Object*> childObjects;

@@ -7,6 +7,7 @@
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
+#include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/SpriteRenderer.h"
 
@@ -15,6 +16,7 @@ namespace engine::gfx {
 void RegisterGraphicsComponents(ComponentTypes& types) {
     types.Add<Camera>("Camera");
     types.Add<SpriteRenderer>("SpriteRenderer");
+    types.Add<LineRenderer>("LineRenderer");
     Resources::SetAssetCheck("sprite",
                              [](const std::string& path) { return AtlasLibrary::Shared().SpriteExists(path); });
     Resources::SetAssetCheck("material", [](const std::string& path) {

@@ -109,6 +109,7 @@ TEST_F(EngineTest, DestructionIsDeferredAndHandlesDie) {
     std::unordered_map<Ref<Object>, int> byHandle{{handle, 1}};
     Destroy(parent);
     EXPECT_TRUE(handle) << "a deferred destruction waits for the end of the frame";
+    EXPECT_TRUE(parent.IsBeingDestroyed());
     Frames(1);
     EXPECT_FALSE(handle);
     EXPECT_THROW(handle->name(), DeadRefError);

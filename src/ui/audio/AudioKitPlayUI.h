@@ -1,0 +1,65 @@
+#pragma once
+
+#include "engine/widgets/EventHandler.h"
+#include "foundation/task/Task.h"
+#include "ui/audio/AudioKitPlayBase.h"
+
+namespace Tavik {
+
+/// Plays its item on a widget event of its object (click, hover, press, a change of the object's
+/// toggle or counting label) or at a moment of the object's life.
+///
+/// Widget events play only while the component is enabled and the object's button, if any, is
+/// enabled (or `passCheckEnabled`). `OnMouseOver` and `OnPress` ignore a repeated state. A change
+/// plays after `eventDelay` seconds of game time; once scheduled it is not cancelled. The change
+/// callbacks are hooked up at the end of the frame in which the component starts.
+class AudioKitPlayUI : public AudioKitPlayBase, public engine::widgets::EventHandler {
+public:
+    enum class Trigger {
+        None = 0,
+        OnClick = 1,
+        OnMouseOver = 2,
+        OnMouseOut = 3,
+        OnPress = 4,
+        OnRelease = 5,
+        OnChange = 6,
+        OnCreated = 7,
+        OnStart = 8,
+        OnActivate = 9,
+        OnDeactivate = 10,
+    };
+
+    Trigger trigger = Trigger::OnClick;
+    bool passCheckEnabled = false;
+    float eventDelay = 0.05f;
+    /// A change plays only when the toggle's value is `changedValueBool`, or the counter's
+    /// progress is exactly `changedValueFloat` (1: its last step).
+    bool checkChangedValue = false;
+    bool changedValueBool = true;
+    float changedValueFloat = 1;
+
+    void Describe(engine::Fields& fields) override;
+    bool canPlay() const override;
+
+    void OnClick() override;
+    void OnHover(bool over) override;
+    void OnPress(bool pressed) override;
+    void OnSelect(bool selected) override;
+    void OnChangeBool();
+    void OnChangeFloat();
+
+protected:
+    void Created() override;
+    void Started() override;
+    void Enabled() override;
+    void Disabled() override;
+
+private:
+    void HookUp();
+    void PlayChange();
+
+    bool isOver = false;
+    Task hookUp;
+};
+
+}  // namespace Tavik
