@@ -92,8 +92,10 @@ void OverlayView::Disabled() {
 }
 
 void OverlayView::Back() {
-    if (backCloses && IsShowing() && IsTopmost())
-        CloseModel();
+    if (!backCloses || !IsShowing() || !IsTopmost())
+        return;
+    CloseModel();
+    engine::Input::Get().TakeBack();  // the game under the view never sees this press
 }
 
 void OverlayView::LateFrame() {

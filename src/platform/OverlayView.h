@@ -22,7 +22,8 @@ namespace platform {
 ///
 /// A view shows one model (a card, a screen) and leaves the screen in the late frame after that
 /// model has closed, whoever closed it. The back key closes the model of the topmost view that
-/// takes it (`backCloses`), and only that one; the view's panel depth decides which is on top.
+/// takes it (`backCloses`), and only that one; the view's panel depth decides which is on top. A
+/// press that closes a view is taken from the input, so the game's own back handling never sees it.
 class OverlayView : public engine::Component {
 public:
     /// Whether the back key closes what this view shows.

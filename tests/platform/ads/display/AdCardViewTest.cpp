@@ -112,6 +112,7 @@ TEST_F(AdCardViewTest, ABannerIsAStripAtItsEdgeThatTheBackKeyLeavesAlone) {
 
         Back();
         EXPECT_TRUE(network->bannerCard());
+        EXPECT_TRUE(input->backPressed()) << "the key is the game's";
         banner->Hide();
         EXPECT_PIXEL(Frame(), glm::vec2(-262, edge), engine::Color::Black()) << "hidden";
         banner->Destroy();

@@ -149,6 +149,9 @@ TEST_F(ServiceScreenViewTest, TheBackKeyClosesOnlyTheTopmostView) {
     Back();
     EXPECT_FALSE(ads->fullScreenCard());
     EXPECT_TRUE(service->screen());
+    EXPECT_FALSE(input->backPressed()) << "the game under the views does not hear the key";
     Back();
     EXPECT_FALSE(service->screen());
+    Back();
+    EXPECT_TRUE(input->backPressed()) << "with nothing left to close, the game hears it";
 }
