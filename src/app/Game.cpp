@@ -21,12 +21,14 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
 #include "platform/PlatformComponents.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
 #include "services/device/VibrationControl.h"
+#include "services/diagnostics/DebugControl.h"
 #include "services/providers/PersistentAssetProvider.h"
 #include "services/providers/StreamingAssetUtil.h"
 #include "services/social/SocialControl.h"
@@ -61,6 +63,13 @@ void ConnectUiAndServices() {
         const auto& scene = Tavik::UINavigationController::scene();
         return scene ? std::optional<std::string>(scene->name) : std::nullopt;
     };
+    Tavik::DebugControl::SetHistorySource([]() -> std::optional<Tavik::DebugControl::Histories> {
+        if (!Tavik::UINavigationController::instance())
+            return std::nullopt;
+        return Tavik::DebugControl::Histories{Tavik::UINavigationController::GetNavigationHistoryLog(),
+                                              Tavik::UINavigationController::GetSceneHistoryLog(),
+                                              Tavik::UINavigationController::GetPanelHistoryLog()};
+    });
 }
 
 /// The data snapshot's files are those of the persistent-file provider.
@@ -94,6 +103,7 @@ void RegisterComponents() {
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
+    RegisterCrossPromotionComponents(types);
 }
 
 namespace {
