@@ -21,6 +21,7 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/field/FieldComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
 #include "platform/PlatformComponents.h"
@@ -103,6 +104,7 @@ void RegisterComponents() {
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
+    RegisterFieldComponents(types);
     RegisterCrossPromotionComponents(types);
 }
 
