@@ -21,17 +21,21 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
 #include "services/device/VibrationControl.h"
+#include "services/diagnostics/DebugControl.h"
 #include "services/providers/PersistentAssetProvider.h"
+#include "services/providers/StreamingAssetUtil.h"
 #include "services/social/SocialControl.h"
 #include "storage/StorageComponents.h"
 #include "storage/snapshot/PersistentFiles.h"
 #include "ui/UiComponents.h"
 #include "ui/audio/Haptics.h"
+#include "ui/localization/Localization2.h"
 #include "ui/panels/UINavigationController.h"
 
 namespace app {
@@ -52,10 +56,19 @@ void ConnectUiAndServices() {
         if (Tavik::SocialControl::IsExistInstance())
             Tavik::SocialControl::instance().ClearLoginHandle();
     });
+    Tavik::Localization2::SetPackagedFileReader(
+        [](std::string_view path, bool clean) { return Tavik::StreamingAssetUtil::ReadBytes(path, clean); });
     Tavik::SocialControl::currentSceneName = []() -> std::optional<std::string> {
         const auto& scene = Tavik::UINavigationController::scene();
         return scene ? std::optional<std::string>(scene->name) : std::nullopt;
     };
+    Tavik::DebugControl::SetHistorySource([]() -> std::optional<Tavik::DebugControl::Histories> {
+        if (!Tavik::UINavigationController::instance())
+            return std::nullopt;
+        return Tavik::DebugControl::Histories{Tavik::UINavigationController::GetNavigationHistoryLog(),
+                                              Tavik::UINavigationController::GetSceneHistoryLog(),
+                                              Tavik::UINavigationController::GetPanelHistoryLog()};
+    });
 }
 
 /// The data snapshot's files are those of the persistent-file provider.
@@ -88,6 +101,7 @@ void RegisterComponents() {
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
+    RegisterCrossPromotionComponents(types);
 }
 
 namespace {

@@ -25,14 +25,12 @@ Image::Image(int width, int height, Color fill) : w(width), h(height) {
         std::memcpy(&bytes[i], px, 4);
 }
 
-Image Image::Load(const std::filesystem::path& path) {
-    SDL_Surface* loaded = IMG_Load(path.c_str());
-    if (loaded == nullptr)
-        throw GraphicsError("cannot read picture " + path.string() + ": " + IMG_GetError());
+namespace {
+Image FromSurface(SDL_Surface* loaded, const std::string& what) {
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes r, g, b, a
     SDL_FreeSurface(loaded);
     if (rgba == nullptr)
-        throw GraphicsError("cannot convert picture " + path.string() + ": " + SDL_GetError());
+        throw GraphicsError("cannot convert picture " + what + ": " + SDL_GetError());
     Image image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -41,6 +39,53 @@ Image Image::Load(const std::filesystem::path& path) {
     SDL_UnlockSurface(rgba);
     SDL_FreeSurface(rgba);
     return image;
+}
+}  // namespace
+
+Image Image::Load(const std::filesystem::path& path) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr)
+        throw GraphicsError("cannot read picture " + path.string() + ": " + IMG_GetError());
+    return FromSurface(loaded, path.string());
+}
+
+Image Image::Decode(std::span<const std::uint8_t> bytes) {
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_Load_RW(source, 1) : nullptr;
+    if (loaded == nullptr)
+        throw GraphicsError(std::string("cannot decode picture: ") + IMG_GetError());
+    return FromSurface(loaded, "in memory");
+}
+
+std::vector<std::uint8_t> Image::EncodePng() const {
+    std::vector<std::uint8_t> out;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(bytes.data()), w, h, 32, w * 4,
+                                                              SDL_PIXELFORMAT_ABGR8888);
+    SDL_RWops* sink = surface ? SDL_AllocRW() : nullptr;
+    if (sink == nullptr) {
+        SDL_FreeSurface(surface);
+        throw GraphicsError(std::string("cannot encode picture: ") + SDL_GetError());
+    }
+    sink->hidden.unknown.data1 = &out;
+    sink->type = SDL_RWOPS_UNKNOWN;
+    sink->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    sink->seek = [](SDL_RWops*, Sint64, int) -> Sint64 { return -1; };
+    sink->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    sink->write = [](SDL_RWops* rw, const void* data, size_t size, size_t count) -> size_t {
+        auto* target = static_cast<std::vector<std::uint8_t>*>(rw->hidden.unknown.data1);
+        const auto* from = static_cast<const std::uint8_t*>(data);
+        target->insert(target->end(), from, from + size * count);
+        return count;
+    };
+    sink->close = [](SDL_RWops* rw) -> int {
+        SDL_FreeRW(rw);
+        return 0;
+    };
+    const int result = IMG_SavePNG_RW(surface, sink, 1);
+    SDL_FreeSurface(surface);
+    if (result != 0)
+        throw GraphicsError(std::string("cannot encode picture: ") + IMG_GetError());
+    return out;
 }
 
 void Image::SavePng(const std::filesystem::path& path) const {

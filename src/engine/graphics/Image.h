@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -27,6 +28,10 @@ public:
     static Image Load(const std::filesystem::path& path);
     /// Writes a PNG. Throws `GraphicsError` naming the file.
     void SavePng(const std::filesystem::path& path) const;
+    /// Reads a picture held in memory (PNG, JPEG, ...). Throws `GraphicsError` when it does not decode.
+    static Image Decode(std::span<const std::uint8_t> bytes);
+    /// The picture as the bytes of a PNG file. Throws `GraphicsError` when it cannot be encoded.
+    std::vector<std::uint8_t> EncodePng() const;
 
     int width() const { return w; }
     int height() const { return h; }

@@ -1,3 +1,4 @@
+#include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -66,7 +67,8 @@ void UINavigationController::ProceedChange(std::string type, bool async) {
 }
 
 void UINavigationController::LoadScene(bool async) {
-    // The engine loads at the end of the frame either way, and frees what the old scene held then.
+    // The engine loads at the end of the frame either way; the assets that only the old scene used
+    // are released on arrival (`OnChangeScene`).
     (void)async;
     onBeforeChangeScene.Invoke();
     onBeforeChangeScene.Clear();
@@ -75,6 +77,8 @@ void UINavigationController::LoadScene(bool async) {
 }
 
 void UINavigationController::OnChangeScene() {
+    // The old scene is gone: what only it used (atlas textures, say) is let go.
+    engine::Resources::UnloadUnusedAssets();
     if (auto* cover = transtionPanel.TryGet())
         cover->ToggleVisible(false);
     if (!currSceneInfo)
