@@ -1,7 +1,11 @@
 #include "game/screens/widgets/WidgetCoinBurst.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/animation/Animation.h"
 #include "engine/core/Object.h"
+#include "engine/core/Time.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Widget.h"
 #include "foundation/math/Rounding.h"
@@ -13,7 +17,8 @@
 void WidgetCoinBurst::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("lblCoin", lblCoin)("animCoin", animCoin)("coinBurst", coinBurst)("updateMode", updateMode)(
-        "burstEndDelay", burstEndDelay)("rqModifiers", rqModifiers)("rqTarget", rqTarget)("maxDuration", maxDuration);
+        "burstEndDelay", burstEndDelay)("rqModifiers", rqModifiers)("rqTarget", rqTarget)("maxDuration", maxDuration)(
+        "countDuration", countDuration);
 }
 
 void WidgetCoinBurst::Init(int coinBefore, int amount) {
@@ -26,8 +31,29 @@ void WidgetCoinBurst::Init(int coinBefore, int amount) {
 }
 
 void WidgetCoinBurst::SetCoinTotal(int total) {
+    counting = total;
+    Print(total);
+}
+
+void WidgetCoinBurst::Print(int value) {
+    shown = value;
     if (lblCoin)
-        lblCoin->text = formatter(total);
+        lblCoin->text = formatter(value);
+}
+
+void WidgetCoinBurst::CountTo(int total) {
+    counting = total;
+    if (countDuration <= 0)
+        Print(total);
+}
+
+void WidgetCoinBurst::Frame() {
+    if (shown == counting || countDuration <= 0)
+        return;
+    const double step =
+        std::max(1.0, std::abs(static_cast<double>(reward)) * engine::Time::unscaledDeltaTime() / countDuration);
+    const int move = static_cast<int>(std::min<double>(step, std::abs(counting - shown)));
+    Print(shown + (counting > shown ? move : -move));
 }
 
 void WidgetCoinBurst::SetFormatter(std::function<std::string(int)> text) {
@@ -84,7 +110,7 @@ void WidgetCoinBurst::OnBurstProgress(float progress) {
     if (progress > 0.5f && progress < 1)
         forceKillTween = Tavik::TaskUtil::DelayCall(0.5f, {this, &WidgetCoinBurst::OnBurstFinished}, true);
     Tavik::AnimationExtension::NormalPlay(animCoin.TryGet());
-    SetCoinTotal(before + Tavik::RoundToInt(static_cast<double>(reward) * progress));
+    CountTo(before + Tavik::RoundToInt(static_cast<double>(reward) * progress));
 }
 
 void WidgetCoinBurst::OnBurstFinish() {
@@ -92,7 +118,7 @@ void WidgetCoinBurst::OnBurstFinish() {
         return;
     CancelForcedFinish();
     watchdog.Stop();
-    SetCoinTotal(before + reward);
+    CountTo(before + reward);
     if (burstEndDelay > 0) {
         if (!delayCall.Running())
             delayCall = Tavik::TaskUtil::DelayCall(burstEndDelay, {this, &WidgetCoinBurst::OnBurstFinished}, true);

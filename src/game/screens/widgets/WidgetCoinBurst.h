@@ -48,6 +48,9 @@ public:
     engine::Ref<engine::widgets::Widget> rqTarget;
     /// Real seconds after which a burst that has not finished finishes anyway.
     float maxDuration = 3;
+    /// Real seconds the counter takes to roll through the whole reward; 0 shows each new value at
+    /// once. Coins that arrive together then still count up visibly.
+    float countDuration = 0;
 
     void Describe(engine::Fields& fields) override;
 
@@ -58,7 +61,7 @@ public:
     void Play(engine::Callback<> onFinished = {});
     /// Ends the burst without calling `onFinished`; with `forceEnd` the counter shows the total.
     void Stop(bool forceEnd);
-    /// Shows `amount` on the counter.
+    /// Shows `amount` on the counter at once.
     void SetCoinTotal(int amount);
     /// The counter's text for a number; the number in decimal by default.
     void SetFormatter(std::function<std::string(int)> formatter);
@@ -76,13 +79,21 @@ public:
     void OnBurstFinish();
     void OnBurstFinished();
 
+protected:
+    void Frame() override;
+
 private:
     void CancelForcedFinish();
+    /// Moves the counter to `total`: at once, or rolling with `countDuration`.
+    void CountTo(int total);
+    void Print(int value);
 
     std::function<std::string(int)> formatter = [](int n) { return std::to_string(n); };
     bool playing = false;
     int before = 0;
     int reward = 0;
+    int shown = 0;
+    int counting = 0;
     Tavik::Task delayCall;
     engine::Callback<> onFinished;
     Tavik::Task forceKillTween;
