@@ -64,6 +64,9 @@ protected:
               "  - { name: Game, sceneName: Game }\n");
         for (const char* key : {"Main", "Title", "Game"})
             Scene(key);
+        // The shipped achievement items, so that the calendar's day counter is tracked.
+        std::filesystem::copy_file(std::string(GORPY_CONTENT_DIR) + "/settings/AchieveItems.yaml",
+                                   content / "settings/AchieveItems.yaml");
     }
     ~ScreensTest() override { platform::ads::AdNetwork::Install(nullptr); }
 
