@@ -55,8 +55,7 @@ void PanelPause::Describe(engine::Fields& fields) {
         "btnAchievement", btnAchievement)("btnOption", btnOption)("btnResume", btnResume)("btnRestart", btnRestart);
 }
 
-void PanelPause::OnCreated() {
-    PanelBase::OnCreated();
+void PanelPause::ShowSettings() {
     GameData& data = GameData::instance();
     if (btnSFX)
         btnSFX->setValue(data.useSFX());
@@ -64,6 +63,16 @@ void PanelPause::OnCreated() {
         btnBGM->setValue(data.useBGM());
     if (btnVIBRATE)
         btnVIBRATE->setValue(data.useVibrate());
+}
+
+void PanelPause::StartPanel() {
+    ShowSettings();
+    PanelBase::StartPanel();
+}
+
+void PanelPause::OnCreated() {
+    PanelBase::OnCreated();
+    ShowSettings();
 
     Tavik::LanguageSettings& language = Tavik::LanguageSettings::instance();
     languages = language.GetLanguageCodes();

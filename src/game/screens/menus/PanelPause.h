@@ -89,11 +89,14 @@ public:
 
 protected:
     void OnCreated() override;
+    /// The switches show the stored settings once their own creation is over.
+    void StartPanel() override;
     void OnStart() override;
     void OnBeforeClosing() override;
     void OnAfterClosing() override;
 
 private:
+    void ShowSettings();
     /// Shows sign-in or sign-out by whether the game service is usable.
     void UpdateSocialButtons();
     void OnLoginStarted();
