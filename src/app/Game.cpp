@@ -24,6 +24,7 @@
 #include "game/field/FieldComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
+#include "platform/PlatformComponents.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
@@ -98,6 +99,7 @@ void RegisterComponents() {
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
+    platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
