@@ -25,6 +25,7 @@
 #include "game/screens/ScreensComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
+#include "platform/PlatformComponents.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
@@ -99,6 +100,7 @@ void RegisterComponents() {
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
+    platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);

@@ -1,12 +1,15 @@
 #include "ui/UiComponents.h"
 
 #include "ui/animation/AnimationComponents.h"
+#include "ui/animation/SpriteAnimationComponents.h"
 #include "ui/audio/AudioComponents.h"
 #include "ui/binding/BindingComponents.h"
 #include "ui/localization/LocalizationComponents.h"
 #include "ui/panels/PanelComponents.h"
+#include "ui/render/DrawingComponents.h"
 #include "ui/render/RenderComponents.h"
 #include "ui/tween/TweenComponents.h"
+#include "ui/widgets/WidgetComponents.h"
 #include "ui/widgets/WidgetSetup.h"
 
 namespace Tavik {
@@ -20,6 +23,9 @@ void RegisterUiComponents(engine::ComponentTypes& types) {
     RegisterTweenComponents(types);
     RegisterAnimationComponents(types);
     RegisterRenderComponents(types);
+    RegisterWidgetComponents(types);
+    RegisterSpriteAnimationComponents(types);
+    RegisterDrawingComponents(types);
 }
 
 }  // namespace Tavik

@@ -2,7 +2,6 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "game/field/CameraFieldOfViewModifier.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/ForceEffector.h"
 #include "game/field/ForceEffector2D.h"
 #include "game/field/GameEnvironment.h"
@@ -17,6 +16,9 @@
 #include "game/field/VVfxParticle.h"
 #include "game/field/VVfxProjectile.h"
 #include "game/field/VacuumParticles.h"
+#include "game/field/VfxUIClearShow.h"
+#include "game/field/VfxUIComboShow.h"
+#include "game/field/VfxUIScorePlus.h"
 #include "game/field/WidgetShootGuide.h"
 
 void RegisterFieldComponents(engine::ComponentTypes& types) {
@@ -27,7 +29,6 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
     types.Add<GameEnvironment>("GameEnvironment");
     types.Add<WidgetShootGuide>("WidgetShootGuide");
     types.Add<TemplatePool>("TemplatePool");
-    types.Add<ClipEndListener>("ClipEndListener");
 
     types.Add<UnitBall>("UnitBall");
     types.Add<UnitBomb>("UnitBomb");
@@ -50,6 +51,10 @@ void RegisterFieldComponents(engine::ComponentTypes& types) {
     types.Add<VfxProjectileKey>("VfxProjectileKey");
     types.Add<VfxProjectileMissile>("VfxProjectileMissile");
     types.Add<VfxProjectileObstacle>("VfxProjectileObstacle");
+
+    types.Add<VfxUIScorePlus>("VfxUIScorePlus");
+    types.Add<VfxUIComboShow>("VfxUIComboShow");
+    types.Add<VfxUIClearShow>("VfxUIClearShow");
 
     types.Add<ParticleBurstControl>("ParticleBurstControl");
     types.Add<VacuumParticles>("VacuumParticles");

@@ -55,8 +55,7 @@ void GameEnvironment::Created() {
     itemBombDistance = distanceMax * itemBombEffectScale;
     itemMissileDistance = distanceMax * itemMissileEffectScale;
 
-    cam = engine::Camera::main();
-    camBody = cam ? &cam->object() : nullptr;
+    camera();
     if (cameraRoot)
         cameraRootPos = cameraRoot->localPosition();
 
@@ -69,6 +68,14 @@ void GameEnvironment::Created() {
     physicsStepEffector = effectorUpdateMode == EffectorUpdateMode::PhysicsStep;
 }
 
+engine::Camera* GameEnvironment::camera() const {
+    if (!cam) {
+        cam = engine::Camera::main();
+        camBody = cam ? &cam->object() : nullptr;
+    }
+    return cam.TryGet();
+}
+
 int GameEnvironment::CalcJointType(float dist) const {
     for (std::size_t i = 0; i < spansOg.size(); ++i)
         if (dist >= static_cast<float>(spansOg[i]))
@@ -78,7 +85,7 @@ int GameEnvironment::CalcJointType(float dist) const {
 
 glm::vec3 GameEnvironment::UiToWorld(const engine::Object& ui, const engine::Object& depthOf) const {
     engine::Camera* uiCamera = engine::Camera::FindForLayer(ui.layer());
-    if (!uiCamera || !cam)
+    if (!uiCamera || !camera())
         return ui.position();
     const glm::vec3 screen = uiCamera->WorldToScreenPoint(ui.position());
     const float depth = cam->WorldToScreenPoint(depthOf.position()).z;
@@ -87,7 +94,7 @@ glm::vec3 GameEnvironment::UiToWorld(const engine::Object& ui, const engine::Obj
 
 glm::vec3 GameEnvironment::WorldToUi(const glm::vec3& world, const engine::Object& ui) const {
     engine::Camera* uiCamera = engine::Camera::FindForLayer(ui.layer());
-    if (!uiCamera || !cam)
+    if (!uiCamera || !camera())
         return world;
     const glm::vec3 screen = cam->WorldToScreenPoint(world);
     const float depth = uiCamera->WorldToScreenPoint(ui.position()).z;
@@ -115,7 +122,7 @@ void GameEnvironment::ResetWheel() {
 
 void GameEnvironment::InitDragWheel(const engine::Gesture& gesture) {
     (void)gesture;
-    if (cam && widWheel)
+    if (camera() && widWheel)
         touchSZ = cam->WorldToScreenPoint(widWheel->position()).z;
 }
 
@@ -124,7 +131,7 @@ void GameEnvironment::DragWheel(const engine::Gesture& gesture) {
 }
 
 void GameEnvironment::DragWheelTo(const glm::vec2& screenPoint) {
-    if (!cam || !widWheel)
+    if (!camera() || !widWheel)
         return;
     touchPos = {screenPoint.x, screenPoint.y, touchSZ};
     touchDelta = widWheel->localPosition() - cam->ScreenToWorldPoint(touchPos);

@@ -145,7 +145,8 @@ public:
     float itemBombDistanceMax() const { return itemBombDistance; }
     float itemMissileDistanceMax() const { return itemMissileDistance; }
     ForceEffector* baseEffector() const { return mainEffector.TryGet(); }
-    engine::Camera* camera() const { return cam.TryGet(); }
+    /// The main camera; looked up again while there is none (it may come later in a scene).
+    engine::Camera* camera() const;
 
     // Run state --------------------------------------------------------------------------------
 
@@ -294,8 +295,8 @@ private:
     float explodeDistance = 0;
     float itemBombDistance = 0;
     float itemMissileDistance = 0;
-    engine::Ref<engine::Camera> cam;
-    engine::Ref<engine::Object> camBody;
+    mutable engine::Ref<engine::Camera> cam;
+    mutable engine::Ref<engine::Object> camBody;
     glm::vec3 cameraRootPos{0};
     engine::Ref<ForceEffector> mainEffector;
 

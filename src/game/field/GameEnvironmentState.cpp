@@ -11,6 +11,7 @@
 #include "game/field/TemplatePool.h"
 
 std::string GameEnvironment::GetSerializedData() const {
+    camera();
     const glm::vec3 position = camBody ? camBody->position() : glm::vec3(0);
     const glm::vec3 euler = camBody ? camBody->eulerAngles() : glm::vec3(0);
     std::string text = engine::Format("{0}:{1}:{2:0.000}:{3:0.000}:{4:0.000};",
@@ -36,6 +37,7 @@ void GameEnvironment::SetSerializedData(std::string_view data, bool restoreForce
     float v[9];
     for (int i = 0; i < 9; ++i)
         v[i] = Tavik::Parse::Float(numbers[static_cast<std::size_t>(i)]);
+    camera();
     if (camBody) {
         camBody->setPosition({v[0], v[1], v[2]});
         camBody->setEulerAngles({v[3], v[4], v[5]});

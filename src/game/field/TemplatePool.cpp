@@ -66,10 +66,10 @@ void TemplatePool::Created() {
 }
 
 void TemplatePool::AddPool(std::string_view templatePath, int poolSize, bool isCommon) {
-    engine::Object* prefab = Tavik::TemplateUtil::Load(templatePath);
-    pool[std::string(templatePath)] = prefab;
-    if (prefab)
-        Tavik::ObjectPool::CreatePool(*prefab, poolSize);
+    engine::Object* original = Tavik::TemplateUtil::Load(templatePath);
+    pool[std::string(templatePath)] = original;
+    if (original)
+        Tavik::ObjectPool::CreatePool(*original, poolSize);
     if (isCommon && !IsCommon(templatePath))
         commonTemplates.emplace_back(templatePath);
 }
@@ -103,13 +103,13 @@ engine::Object* TemplatePool::SpawnTemplate(std::string_view templatePath, engin
         engine::Log::Error("TemplatePool.SpawnTemplate:: no template, res={}", templatePath);
         return nullptr;
     }
-    engine::Object& prefab = *found->second;
+    engine::Object& original = *found->second;
     if (!IsUnique(templatePath))
-        return &Tavik::ObjectPool::Spawn(prefab, parent);
+        return &Tavik::ObjectPool::Spawn(original, parent);
     auto unique = uniqueTemplates.find(templatePath);
     if (unique->second && Tavik::ObjectPool::IsSpawned(*unique->second))
         Tavik::ObjectPool::Recycle(*unique->second);
-    engine::Object& copy = Tavik::ObjectPool::Spawn(prefab, parent);
+    engine::Object& copy = Tavik::ObjectPool::Spawn(original, parent);
     unique->second = &copy;
     return &copy;
 }

@@ -10,8 +10,8 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/math/MathUtil.h"
 #include "foundation/pool/ObjectPool.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/EyeUtil.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void VObstacle::Describe(engine::Fields& fields) {
     Component::Describe(fields);

@@ -21,7 +21,9 @@ class SpriteRenderer;
 class Tween;
 }  // namespace engine
 
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 
 /// The base view of a stage's boss at the centre of the field: its kind and look, whether shots
 /// hurt it, its life with the life display (one shield image shown at a time and a bar that
@@ -39,7 +41,7 @@ public:
     float tweenProgressDuration = 0.3f;
     /// Empty: a quadratic out ease.
     engine::Curve tweenProgressEase;
-    engine::Ref<ClipEndListener> animBody;
+    engine::Ref<Tavik::AnimationEndListener> animBody;
     int life = 0;
 
     void Describe(engine::Fields& fields) override;

@@ -24,7 +24,9 @@ class Tween;
 struct Collision;
 }  // namespace engine
 
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 class UnitBallBehavior;
 class VObstacle;
 
@@ -59,7 +61,7 @@ public:
     engine::Ref<engine::Object> widSelect;
     /// Shown in coin stages.
     engine::Ref<engine::Object> widCoin;
-    engine::Ref<ClipEndListener> animBody;
+    engine::Ref<Tavik::AnimationEndListener> animBody;
     /// Shown while the piece flies after a shot.
     engine::Ref<engine::Object> widTrail;
     /// Seconds the trail stays after the first contact.

@@ -6,8 +6,8 @@
 #include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "foundation/pool/ObjectPool.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/GameEnvironment.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void VVfxParticle::Describe(engine::Fields& fields) {
     Component::Describe(fields);

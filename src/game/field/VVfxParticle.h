@@ -11,7 +11,9 @@ namespace engine {
 class ParticleSystem;
 }
 
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 class GameEnvironment;
 
 /// A particle effect of the board: a burst where a piece is removed or the boss is hit. It lives
@@ -67,7 +69,7 @@ public:
 /// A particle effect that ends when its clip ends, not after a time.
 class VfxParticleWithAnim : public VVfxParticle {
 public:
-    engine::Ref<ClipEndListener> anim;
+    engine::Ref<Tavik::AnimationEndListener> anim;
 
     void Describe(engine::Fields& fields) override;
     void Release(bool removeFromEnv) override;
@@ -78,7 +80,7 @@ public:
 /// A particle effect whose particles appear only when its clip has ended.
 class VfxParticleAfterAnim : public VVfxParticle {
 public:
-    engine::Ref<ClipEndListener> anim;
+    engine::Ref<Tavik::AnimationEndListener> anim;
 
     void Describe(engine::Fields& fields) override;
     void Release(bool removeFromEnv) override;

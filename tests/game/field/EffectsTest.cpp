@@ -5,6 +5,8 @@
 
 #include "BoardFixture.h"
 #include "engine/animation/ParticleSystem.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/SpriteWidget.h"
 #include "foundation/pool/ObjectPool.h"
 #include "game/field/CameraFieldOfViewModifier.h"
 #include "game/field/HueShiftAnimator.h"
@@ -14,6 +16,8 @@
 #include "game/field/VVfxProjectile.h"
 #include "game/field/VacuumParticles.h"
 #include "game/field/Vector3Extension.h"
+#include "game/field/VfxUIComboShow.h"
+#include "game/field/VfxUIScorePlus.h"
 
 namespace {
 
@@ -191,6 +195,52 @@ TEST_F(EffectsTest, SmallConversions) {
     EXPECT_EQ(red, (engine::Color{1, 0, 0, 1}));
     EXPECT_EQ(cyan, (engine::Color{0, 1, 1, 1}));
     EXPECT_EQ(HueShiftAnimator::HSVToRGB(0.3f, 0, 0.5f), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+}
+
+}  // namespace
+
+namespace {
+
+class PopupTest : public BoardTest {};
+
+TEST_F(PopupTest, ScoresAndCombosPopUpOverThePieceAndGo) {
+    VUnit& ball = Ball(2, {1, 1});
+    env->SpawnScoreEffect(240, ball);
+    auto scores =
+        Tavik::ObjectPool::GetSpawned(engine::Resources::LoadTemplate(TemplatePool::TEMPLATE_VFX_UI_SCORE_PLUS));
+    ASSERT_EQ(scores.size(), 1u);
+    auto& popup = *scores.front()->GetComponent<VfxUIScorePlus>();
+    EXPECT_EQ(popup.lblAmount.front()->text, "+240");
+    EXPECT_NEAR(scores.front()->position().x, 1, 1e-4f) << "over the piece";
+    Frames(60);
+    EXPECT_FALSE(popup.IsLive()) << "gone once its clip has played";
+
+    for (int i = 0; i < 3; ++i)
+        env->IncrCombo(ball);
+    auto combos =
+        Tavik::ObjectPool::GetSpawned(engine::Resources::LoadTemplate(TemplatePool::TEMPLATE_VFX_UI_COMBO_PLUS));
+    ASSERT_EQ(combos.size(), 1u) << "one combo count at a time";
+    EXPECT_EQ(combos.front()->GetComponent<VfxUIScorePlus>()->lblAmount.front()->text, "Combo 2");
+}
+
+TEST_F(PopupTest, TheClearBannerStaysAndCallsBackAfterItsTime) {
+    int finished = 0;
+    env->SpawnClearEffect(engine::Callback<>([&] { ++finished; }));
+    Frames(115);
+    EXPECT_EQ(finished, 0);
+    Frames(10);
+    EXPECT_EQ(finished, 1);
+    auto banners =
+        Tavik::ObjectPool::GetSpawned(engine::Resources::LoadTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW));
+    EXPECT_EQ(banners.size(), 1u) << "it stays until the next one";
+
+    for (int i = 0; i < 20; ++i) {
+        env->SpawnComboConfettiEffect();
+        auto shows =
+            Tavik::ObjectPool::GetSpawned(engine::Resources::LoadTemplate(TemplatePool::TEMPLATE_VFX_UI_COMBO_SHOW));
+        const std::string name(shows.back()->GetComponent<VfxUIComboShow>()->sprComboMessage->spriteName());
+        EXPECT_TRUE(name >= "combo_01" && name <= "combo_06" && name.size() == 8) << name;
+    }
 }
 
 }  // namespace

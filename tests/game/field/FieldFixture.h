@@ -12,8 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/graphics/GraphicsComponents.h"
 #include "engine/physics/Physics.h"
+#include "engine/widgets/WidgetComponents.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "ui/UiComponents.h"
 
 /// An engine on a manual clock with the game's content, its layer names and no gravity: the
 /// play field's world as the game scene has it, without a window.
@@ -24,7 +26,9 @@ protected:
         engine::gfx::RegisterGraphicsComponents(types);
         engine::RegisterPhysicsComponents(types);
         engine::RegisterAnimationComponents(types);
+        engine::widgets::RegisterWidgetComponents(types);
         Tavik::RegisterFoundationComponents(types);
+        Tavik::RegisterUiComponents(types);
         RegisterFieldComponents(types);
         engine::Resources::SetRoot(GORPY_CONTENT_DIR);
         struct LayerNames : engine::Settings {

@@ -120,10 +120,10 @@ TEST_F(ForceEffectorTest, RecordsRoundTrip) {
 }
 
 TEST_F(ForceEffectorTest, ExplosionIsAShortBlastThatGoesBackToItsPool) {
-    engine::Object& prefab = engine.templateScene().CreateObject("Blast");
-    prefab.AddComponent<ForceRepulsor>().coordinateType = EffectorCoordinateType::XY;
-    Tavik::ObjectPool::CreatePool(prefab, 1);
-    auto& blast = *Tavik::ObjectPool::Spawn(prefab).GetComponent<ForceRepulsor>();
+    engine::Object& original = engine.templateScene().CreateObject("Blast");
+    original.AddComponent<ForceRepulsor>().coordinateType = EffectorCoordinateType::XY;
+    Tavik::ObjectPool::CreatePool(original, 1);
+    auto& blast = *Tavik::ObjectPool::Spawn(original).GetComponent<ForceRepulsor>();
     EXPECT_TRUE(blast.IsLive());
 
     ExplosionEffect preset;
@@ -137,7 +137,7 @@ TEST_F(ForceEffectorTest, ExplosionIsAShortBlastThatGoesBackToItsPool) {
     EXPECT_TRUE(blast.IsLive());
     Frames(1);
     EXPECT_FALSE(blast.IsLive());
-    EXPECT_EQ(Tavik::ObjectPool::CountPooled(prefab), 1);
+    EXPECT_EQ(Tavik::ObjectPool::CountPooled(original), 1);
 }
 
 TEST_F(ForceEffectorTest, PlanarSourcesAlwaysMeasureInXY) {

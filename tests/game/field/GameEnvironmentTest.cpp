@@ -11,6 +11,7 @@
 #include "engine/input/Gesture.h"
 #include "engine/physics/Rigidbody.h"
 #include "game/field/ForceEffector.h"
+#include "game/field/TemplatePool.h"
 #include "game/field/WidgetShootGuide.h"
 
 namespace {
@@ -145,6 +146,46 @@ TEST_F(GameEnvironmentTest, CombosRaiseTheirLevelFromTheThirdMerge) {
         env->IncrCombo();
     EXPECT_EQ(env->GetComboSFX(), "SFX_merge15");
     EXPECT_EQ(env->GetVfxCount(), 0);
+}
+
+TEST_F(GameEnvironmentTest, TheFieldStateRoundTripsWithItsShortLivedSources) {
+    env->ResetWheel();
+    engine::Camera::main()->object().setPosition({0.5f, -1.25f, -20});
+    engine::Object* copy = TemplatePool::instance().SpawnTemplate(TemplatePool::TEMPLATE_FORCE_REPULSOR, env->canvas());
+    auto& blast = *copy->GetComponent<ForceEffector>();
+    env->ApplySettingToForceRepulsor(ExplosionEffectType::Level, blast, 9);
+    blast.SetPos({1, 2, 0});
+    env->AddEffector(blast);
+    const std::string state = env->GetSerializedData();
+    EXPECT_EQ(state, "0.5:-1.25:-20:0:0:0:-1.571:0.000:0.000;[ R ]@1:2:0:2.400:70.000:0:0.600:1.000:0.500")
+        << "the last level preset for a level beyond them";
+
+    engine::Camera::main()->object().setPosition({0, 0, -20});
+    env->SetSerializedData(state, true);
+    EXPECT_EQ(engine::Camera::main()->object().position(), glm::vec3(0.5f, -1.25f, -20));
+    ASSERT_EQ(env->forceEffectors.size(), 3u);
+    EXPECT_EQ(env->forceEffectors.back()->radius, 2.4f);
+    EXPECT_EQ(env->forceEffectors.back()->object().position(), glm::vec3(1, 2, 0));
+    EXPECT_THROW(env->SetSerializedData("1:2:3;", true), std::invalid_argument);
+    EXPECT_EQ(env->forceEffectors.size(), 3u);
+}
+
+TEST_F(GameEnvironmentTest, TheChestTimerAndTheLuckyTest) {
+    int chests = 0;
+    env->onChest().Add(engine::Callback<>([&] { ++chests; }));
+    env->StartChestTime();
+    EXPECT_EQ(env->chestTime(), 0) << "an unforced start leaves a stopped timer stopped";
+    env->StartChestTime(true);
+    for (int i = 0; i < 60 * 61; ++i) {
+        Frames(1);
+        env->UpdateChestTime();
+    }
+    EXPECT_EQ(chests, 1);
+    EXPECT_FALSE(env->CanSpawnLucky(7)) << "a probability of 0 turns it off";
+    VUnit& inside = Ball(1, {4, 0});
+    VUnit& edge = Ball(1, {4.8f, 0});
+    EXPECT_TRUE(env->IsInsideSafeArea(inside));
+    EXPECT_FALSE(env->IsInsideSafeArea(edge));
 }
 
 }  // namespace

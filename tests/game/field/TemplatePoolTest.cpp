@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "FieldFixture.h"
+#include "engine/animation/Animation.h"
 #include "engine/core/Object.h"
 #include "foundation/pool/ObjectPool.h"
 #include "game/field/TemplatePool.h"
@@ -28,15 +29,27 @@ TEST_F(TemplatePoolTest, EveryTemplateOfTheListSpawnsAndGoesBack) {
     for (const auto& start : TemplatePool::StartPools()) {
         SCOPED_TRACE(start.path);
         ASSERT_TRUE(pool.HasPool(start.path));
-        engine::Object& prefab = engine::Resources::LoadTemplate(start.path);
-        EXPECT_TRUE(prefab.activeSelf()) << "pooled templates are authored active";
-        EXPECT_EQ(ObjectPool::CountPooled(prefab), start.size);
+        engine::Object& original = engine::Resources::LoadTemplate(start.path);
+        EXPECT_TRUE(original.activeSelf()) << "pooled templates are authored active";
+        EXPECT_EQ(ObjectPool::CountPooled(original), start.size);
+        if (auto* vfx = original.GetComponent<VVfxParticle>()) {
+            EXPECT_GT(vfx->duration, 0) << "a particle effect ends by itself";
+        }
         engine::Object* copy = pool.SpawnTemplate(start.path, &parent);
         ASSERT_NE(copy, nullptr);
+        if (auto* boss = copy->GetComponent<ObstacleBoss>()) {
+            ASSERT_TRUE(boss->animBody);
+            auto* clips = copy->GetComponent<engine::Animation>();
+            ASSERT_NE(clips, nullptr);
+            for (const char* clip : {ObstacleBoss::ANIM_IDLE, ObstacleBoss::ANIM_HIT, ObstacleBoss::ANIM_DIE})
+                EXPECT_NE(clips->state(clip), nullptr) << clip;
+            EXPECT_EQ(boss->attackable(),
+                      boss->type() == ObstacleType::BossNormal || boss->type() == ObstacleType::BossBig);
+        }
         EXPECT_TRUE(copy->activeInHierarchy());
         EXPECT_EQ(copy->parent(), &parent);
         ObjectPool::Recycle(*copy);
-        EXPECT_EQ(ObjectPool::CountPooled(prefab), start.size);
+        EXPECT_EQ(ObjectPool::CountPooled(original), start.size);
     }
     EXPECT_TRUE(problems.empty()) << problems.front();
 }
@@ -90,6 +103,7 @@ TEST_F(TemplatePoolTest, TypedSpawnsPickTheirTemplateAndACleanPose) {
 
 TEST_F(TemplatePoolTest, KindsWithoutATemplateHandOutNothing) {
     TemplatePool& pool = TemplatePool::instance();
+    problems.clear();
     EXPECT_EQ(pool.SpawnUnit(static_cast<UnitType>(0), 1, &parent), nullptr);
     EXPECT_EQ(pool.SpawnUnit(static_cast<UnitType>(9), 1, &parent), nullptr);
     EXPECT_EQ(pool.SpawnUnit(UnitType::Ball, 8, &parent), nullptr);
@@ -126,11 +140,16 @@ TEST_F(TemplatePoolTest, ClearDropsOnlyThePoolsMadeOnDemand) {
 }
 
 TEST_F(TemplatePoolTest, AUniqueTemplateHasOneCopyOut) {
-    // The clear banner and the combo count replace their last copy at once.
     TemplatePool& pool = TemplatePool::instance();
-    engine::Object* first = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
-    engine::Object* second = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
-    EXPECT_NE(first, second) << "an ordinary template hands out a copy each time";
+    engine::Object* first = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW, &parent);
+    engine::Object* second = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW, &parent);
+    pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW, &parent);
+    engine::Object& banner = engine::Resources::LoadTemplate(TemplatePool::TEMPLATE_VFX_UI_CLEAR_SHOW);
+    EXPECT_EQ(ObjectPool::CountSpawned(banner), 1) << "the clear banner out before is recycled first";
+    EXPECT_EQ(first, second) << "and its copy comes out again";
+    engine::Object* a = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
+    engine::Object* b = pool.SpawnTemplate(TemplatePool::TEMPLATE_VFX_BOSS_HIT, &parent);
+    EXPECT_TRUE(ObjectPool::IsSpawned(*a) && ObjectPool::IsSpawned(*b)) << "an ordinary template hands out many";
 }
 
 }  // namespace
