@@ -71,7 +71,7 @@ protected:
         engine::Log::SetEcho(false);
         engine::Log::AddListener(
             engine::Log::Listener(&listening, [this](engine::LogLevel level, const std::string& line) {
-                if (level == engine::LogLevel::Error && line.find("VFX_UI/") == std::string::npos)
+                if (level == engine::LogLevel::Error)
                     errors.push_back(line);
             }));
         engine::Screen::SetSize(540, 960);

@@ -8,7 +8,6 @@
 #include "foundation/collections/ListExtension.h"
 #include "foundation/math/MathUtil.h"
 #include "game/data/DStage.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/GameEnvironment.h"
 #include "game/field/TemplatePool.h"
 #include "game/field/UnitBallBehavior.h"
@@ -16,6 +15,7 @@
 #include "game/field/VUnit.h"
 #include "game/screens/ingame/PanelGame.h"
 #include "game/screens/widgets/WidgetMission.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void PanelGame::OnObstacleAction(const DObstacleBehavior& data, int amount) {
     if (data.type == ObstacleBehaviorType::Freeze)

@@ -4,12 +4,12 @@
 #include "engine/widgets/Button.h"
 #include "game/data/AnalyticHelper.h"
 #include "game/data/GameData.h"
-#include "game/field/ClipEndListener.h"
 #include "game/field/GameModel.h"
 #include "game/screens/PanelType.h"
 #include "game/screens/results/ResultFlow.h"
 #include "game/screens/widgets/WidgetMission.h"
 #include "services/device/VibrationControl.h"
+#include "ui/animation/AnimationEndListener.h"
 #include "ui/panels/UINavigationController.h"
 
 void PanelStageClear::Describe(engine::Fields& fields) {

@@ -6,7 +6,9 @@
 namespace engine::widgets {
 class Button;
 }
-class ClipEndListener;
+namespace Tavik {
+class AnimationEndListener;
+}
 class GameModel;
 class WidgetMission;
 
@@ -18,7 +20,7 @@ public:
     engine::Ref<engine::widgets::Button> btnClose;
     engine::Ref<engine::widgets::Button> btnContinue;
     /// Plays "LAni_Clear_Star_00" to "LAni_Clear_Star_03" by the stars earned; may be absent.
-    engine::Ref<ClipEndListener> animStar;
+    engine::Ref<Tavik::AnimationEndListener> animStar;
     engine::Ref<WidgetMission> widMission;
     /// The stars earned, set by `Init`.
     int star = 0;
