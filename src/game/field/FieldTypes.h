@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "game/data/ProductInfo.h"
-
 /// Which aim guide the screen shows.
 enum class ShootGuideType : std::int32_t { None = 0, Unit = 1, Bomb = 2, Missile = 3 };
 

@@ -15,6 +15,7 @@
 #include "game/field/VUnit.h"
 #include "game/screens/ingame/PanelGame.h"
 #include "game/screens/widgets/WidgetMission.h"
+#include "ui/animation/AnimationEndListener.h"
 
 void PanelGame::OnObstacleAction(const DObstacleBehavior& data, int amount) {
     if (data.type == ObstacleBehaviorType::Freeze)
