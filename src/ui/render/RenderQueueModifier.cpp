@@ -9,7 +9,8 @@ namespace Tavik {
 
 void RenderQueueModifier::Describe(engine::Fields& fields) {
     Component::Describe(fields);
-    fields("target", target)("type", type)("queueOffset", queueOffset);
+    // Content names the kind "renderType": "type" names the component.
+    fields("target", target)("renderType", type)("queueOffset", queueOffset);
 }
 
 void RenderQueueModifier::SetTarget(engine::widgets::Widget* widget) {

@@ -9,7 +9,8 @@ namespace Tavik {
 
 void UISpan::Describe(engine::Fields& fields) {
     Component::Describe(fields);
-    fields("type", type)("isBannerLocation", isBannerLocation)("extraSpan", extraSpan);
+    // Content names the edge "spanType": "type" names the component.
+    fields("spanType", type)("isBannerLocation", isBannerLocation)("extraSpan", extraSpan);
     fields("iosWideExtraSpan", iosWideExtraSpan)("aosWideExtraSpan", aosWideExtraSpan);
 }
 
