@@ -59,11 +59,10 @@ TEST_F(WholeGameTest, AFirstLevelIsPlayedByTouchToItsClear) {
     EXPECT_EQ(player.GetStar(), model().GetEarnedStar(player.GetScore()));
     EXPECT_TRUE(errors.empty()) << errors.front();
 
-    // The clear panel leads on to the next level.
+    // The clear panel leads back to the title.
     ASSERT_TRUE(WaitFor([this] { return nav().topPanel()->isOpened(); }, 5));
     Tap(*nav().topPanel()->object().Find("Window/Continue"));
-    ASSERT_TRUE(WaitFor([this] { return TopType() == "stage_start"; }, 10));
-    EXPECT_EQ(model().levelId(), 2);
+    ASSERT_TRUE(WaitFor([this] { return scene().key() == "Title"; }, 10));
 }
 
 TEST_F(WholeGameTest, ALevelOfTwoStagesChangesStageOnceAndClearsOnce) {
