@@ -22,9 +22,10 @@ void SetShown(engine::Object* object, bool on) {
         object->setActive(on);
 }
 
-/// Plays the chest's opening clip and calls `opened` when it ends, or at once without a clip.
+/// Plays the chest's opening clip and calls `opened` when it ends, or at once without a clip, so
+/// that a chest always opens.
 void PlayChest(Tavik::AnimationEndListener* anim, engine::Callback<> opened) {
-    if (anim)
+    if (anim && anim->targetAnimation() && anim->duration() > 0)
         anim->Play(std::move(opened));
     else
         opened();
