@@ -9,6 +9,7 @@
 #include "game/data/AnalyticHelper.h"
 #include "game/data/GameData.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/rewards/PanelItemBuy.h"
 #include "ui/panels/UINavigationController.h"
 #include "ui/panels/UIPanelController.h"
 
@@ -141,6 +142,8 @@ void WidgetUseItemN::OnClick_Buy() {
                                                       OnClick_Use();
                                               }),
                        true);
+    if (auto* buy = dynamic_cast<PanelItemBuy*>(panel))
+        buy->Init(ProductInfo(type, 0, 1, Money::NOT_AVAILABLE));
 }
 
 // --- Given again after a wait ------------------------------------------------------------------------

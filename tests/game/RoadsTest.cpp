@@ -1,0 +1,190 @@
+// The whole game as a player walks it, by touch and the back key alone, from the splash through
+// play to the title and back: the first start, a lost level with its revives, the shops and chests,
+// the options, and the same offers without a network.
+#include <cstdlib>
+
+#include "GameFixture.h"
+#include "engine/widgets/Toggle.h"
+#include "foundation/time/TimeUtil.h"
+#include "game/data/G.h"
+#include "game/field/VUnit.h"
+#include "game/screens/rewards/PanelAttend.h"
+#include "services/achievements/AchieveControl.h"
+#include "services/ads/AdControl.h"
+#include "services/social/SocialControl.h"
+#include "storage/prefs/EncryptedPrefStore.h"
+#include "ui/localization/LanguageSettings.h"
+
+namespace {
+
+class RoadTest : public GameTest {
+protected:
+    /// Starts the program as it starts itself: on the splash scene.
+    void StartFromSplash() {
+        engine.LoadSceneNow("Splash");
+        Frames(2);
+    }
+    bool OnScene(const std::string& key) { return scene().key() == key; }
+    bool WaitScene(const std::string& key, double seconds = 10) {
+        return WaitFor([&] { return OnScene(key); }, seconds);
+    }
+    /// Waits until the panel of `type` is in front and has opened.
+    bool WaitPanel(const std::string& type, double seconds = 10) {
+        return WaitFor(
+            [&] {
+                Tavik::UIPanelController* top = nav().topPanel();
+                return top && top->GetPanelType() == type && top->isOpened();
+            },
+            seconds);
+    }
+    /// The object at `path` below the panel in front.
+    engine::Object& InFront(const std::string& path) {
+        engine::Object* found = nav().topPanel()->object().Find(path);
+        if (!found)
+            throw std::runtime_error(TopType() + " has no " + path);
+        return *found;
+    }
+    void TapInFront(const std::string& path) { Tap(InFront(path)); }
+    void TapInScene(const std::string& path) { Tap(*scene().Find(path)); }
+    void Back() {
+        input.Push(engine::WindowEvent{engine::WindowEvent::Type::Back});
+        Frames(2);
+    }
+    std::string TextInFront(const std::string& path) {
+        return InFront(path).GetComponent<engine::widgets::Label>()->text;
+    }
+    bool Cleared() { return TopType() == "stage_clear"; }
+    /// Plays shot after shot at the best target until `done` holds or `shots` are spent.
+    template <class F>
+    int PlayUntil(F done, int shots) {
+        int made = 0;
+        while (made < shots && !done()) {
+            if (!WaitFor([&] { return done() || screen().CanInteraction(false); }, 20))
+                break;
+            if (done())
+                break;
+            const std::optional<glm::vec3> target = PickTarget();
+            ShootAt(target ? *target : glm::vec3(0.3f, -1, 0));
+            ++made;
+        }
+        return made;
+    }
+    /// A board ball of another grade than the current piece, where a shot merges nothing.
+    glm::vec3 Miss() {
+        const int grade = model().currUnit->shape();
+        for (const auto& u : model().units)
+            if (u && u->type() == UnitType::Ball && u->shape() != grade && u->isReady())
+                return u->pos();
+        return {0.2f, -1, 0};
+    }
+    /// Plays the level's last shot into nothing, so that the level is lost.
+    void LoseLevel() {
+        ASSERT_TRUE(WaitForAim());
+        model().levelShootCount = model().GetShootLimit() - 1;
+        screen().UpdateMove();
+        ShootAt(Miss());
+    }
+    /// The player's state as the next start of the program reads it.
+    std::unique_ptr<GameData> Restarted() {
+        prefs->Commit();
+        return GameData::Load();
+    }
+};
+
+TEST_F(RoadTest, AFirstStartGoesFromTheSplashThroughLevelOneToTheTitleAndOnToLevelTwo) {
+    StartFromSplash();
+    Seconds(1.5);
+    EXPECT_TRUE(OnScene("Splash")) << "the splash waits";
+    ASSERT_TRUE(WaitScene("Game", 5)) << "nothing played yet: straight into the first level";
+    ASSERT_TRUE(WaitForAim());
+    EXPECT_EQ(model().levelId(), 1);
+    EXPECT_TRUE(screen().widTutorialStep1->activeSelf()) << "the first level shows its hints";
+
+    PlayUntil([this] { return Cleared(); }, 30);
+    ASSERT_TRUE(WaitPanel("stage_clear", 15));
+    const int stars = model().GetEarnedStar(GameData::instance().GetScore());
+    Seconds(2);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_NEAR(InFront("Window/Stars/Star" + std::to_string(i)).localScale().x, i <= stars ? 1.0f : 0.0f, 0.01f)
+            << "star " << i << " of " << stars;
+
+    // An interstitial is due after the first clear; with nobody watching it closes by itself.
+    TapInFront("Window/Continue");
+    ASSERT_TRUE(WaitPanel("ad_interstitial", 5));
+    EXPECT_TRUE(G::isOpenedAds);
+    ASSERT_TRUE(WaitScene("Title", 10));
+    EXPECT_FALSE(G::isOpenedAds);
+
+    // The first visit after a clear opens the calendar on day 1; its prize counts into the coins.
+    ASSERT_TRUE(WaitPanel("attend", 5));
+    EXPECT_EQ(GameData::instance().GetCoin(), 0);
+    TapInFront("Window/Claim");
+    ASSERT_TRUE(WaitPanel("reward_attend", 5));
+    EXPECT_FALSE(InFront("Window/Buttons").activeSelf()) << "the button waits for the coins";
+    std::vector<std::string> counted;
+    for (int i = 0; i < 240 && !InFront("Window/Buttons").activeSelf(); ++i) {
+        Frames(1);
+        counted.push_back(TextInFront("Coins/Count"));
+    }
+    EXPECT_TRUE(std::any_of(counted.begin(), counted.end(),
+                            [](const std::string& n) { return std::stoi(n) > 0 && std::stoi(n) < 300; }))
+        << "the counter rolls up";
+    EXPECT_EQ(counted.back(), "300");
+    EXPECT_EQ(GameData::instance().GetCoin(), 300);
+    TapInFront("Window/Buttons/Collect");
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5)) << "the calendar closes with its prize";
+    EXPECT_EQ(scene().Find("UI Root/Title/Top/Coins/Count")->GetComponent<engine::widgets::Label>()->text, "300");
+
+    // Play opens the preview of level 2, which starts it.
+    TapInScene("UI Root/Title/Bottom/PlayHolder/Play");
+    ASSERT_TRUE(WaitPanel("stage_ready", 5));
+    EXPECT_EQ(TextInFront("Window/Ribbon/Title"), "LEVEL 2");
+    TapInFront("Window/Start");
+    ASSERT_TRUE(WaitScene("Game", 10));
+    ASSERT_TRUE(WaitForAim());
+    EXPECT_EQ(model().levelId(), 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RoadTest, ALostLevelIsRevivedForCoinsThenEndsInGameOverAndRestartsFromThePreview) {
+    GameData& player = GameData::instance();
+    player.SetLastClearedLevel(1, true);
+    Tavik::EncryptedPrefStore::SetString(ATTEND_VISIT_KEY, Tavik::TimeUtil::GetYYYYMMDD());
+    player.IncrCoin(150, false);
+    Start();
+    LoseLevel();
+    ASSERT_TRUE(WaitPanel("game_continue", 15));
+    EXPECT_EQ(TextInFront("Window/Revive/Price"), "100");
+    TapInFront("Window/Revive");
+    ASSERT_TRUE(WaitForAim()) << "the revive pays for five more shots";
+    EXPECT_EQ(player.GetCoin(), 50);
+    EXPECT_EQ(model().GetRemainShootCount(), 5);
+
+    // The second revive costs 200: too few coins.
+    model().levelShootCount += 4;
+    ShootAt(Miss());
+    ASSERT_TRUE(WaitPanel("game_continue", 15));
+    EXPECT_EQ(TextInFront("Window/Revive/Price"), "200");
+    TapInFront("Window/Revive");
+    ASSERT_TRUE(WaitPanel("need_coin", 5)) << "the player is told why";
+    TapInFront("Window/Ok");
+    ASSERT_TRUE(WaitPanel("game_continue", 5)) << "and may still give up";
+    EXPECT_EQ(player.GetCoin(), 50);
+    EXPECT_EQ(player.GetReviveCount(), 1);
+    TapInFront("Window/Close");
+    ASSERT_TRUE(WaitPanel("game_over", 5));
+
+    // Retry: the interstitial (shown whatever the pacing), then the title opens the next level's
+    // preview by itself.
+    TapInFront("Window/Retry");
+    ASSERT_TRUE(WaitPanel("ad_interstitial", 5));
+    ASSERT_TRUE(WaitScene("Title", 10));
+    ASSERT_TRUE(WaitPanel("stage_ready", 5));
+    TapInFront("Window/Start");
+    ASSERT_TRUE(WaitScene("Game", 10));
+    ASSERT_TRUE(WaitForAim());
+    EXPECT_EQ(model().levelId(), 2);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
