@@ -7,8 +7,12 @@
 #include "engine/widgets/Toggle.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/data/G.h"
+#include "game/field/VObstacle.h"
 #include "game/field/VUnit.h"
+#include "game/data/Constants.h"
+#include "game/data/Game.h"
 #include "game/screens/rewards/PanelAttend.h"
+#include "game/screens/rewards/PanelItemBuy.h"
 #include "services/achievements/AchieveControl.h"
 #include "services/ads/AdControl.h"
 #include "services/social/SocialControl.h"
@@ -19,6 +23,8 @@ namespace {
 
 class RoadTest : public GameTest {
 protected:
+    RoadTest() { setenv("GORPY_ONLINE", "1", 1); }
+
     /// Starts the program as it starts itself: on the splash scene.
     void StartFromSplash() {
         engine.LoadSceneNow("Splash");
@@ -63,7 +69,10 @@ protected:
                 break;
             if (done())
                 break;
-            const std::optional<glm::vec3> target = PickTarget();
+            std::optional<glm::vec3> target = PickTarget();
+            // On a boss stage every other shot goes at the boss itself.
+            if (model().missionType() == MissionType::Boss && model().obstacle && (made % 2 == 1 || !target))
+                target = model().obstacle->object().position();
             ShootAt(target ? *target : glm::vec3(0.3f, -1, 0));
             ++made;
         }
@@ -185,6 +194,110 @@ TEST_F(RoadTest, ALostLevelIsRevivedForCoinsThenEndsInGameOverAndRestartsFromThe
     ASSERT_TRUE(WaitForAim());
     EXPECT_EQ(model().levelId(), 2);
     EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RoadTest, ItemsAreBoughtInPlayForCoinsAndForAVideo) {
+    GameData& player = GameData::instance();
+    player.SetLastClearedLevel(1, true);
+    player.IncrCoin(400, false);
+    Start();
+    ASSERT_TRUE(WaitForAim());
+    Tavik::AdControl::instance().Init(Constants::AD_OPTIONS(), false, true, false);
+
+    // The shop of one item, as an item button opens it.
+    const int bombs = player.GetItemBomb();
+    auto* shop = dynamic_cast<PanelItemBuy*>(nav().PushPanel("item_buy"));
+    ASSERT_TRUE(shop);
+    shop->Init(ProductInfo(ProductItemType::bomb, 0, 1, Money::NOT_AVAILABLE));
+    ASSERT_TRUE(WaitPanel("item_buy"));
+    EXPECT_EQ(TextInFront("Window/Buy/Price"), "300");
+    TapInFront("Window/Buy");
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "STATIC"; }, 5));
+    EXPECT_EQ(player.GetCoin(), 100);
+    EXPECT_EQ(player.GetItemBomb(), bombs + 1) << "the item is added at once";
+
+    const int missiles = player.GetItemMissile();
+    shop = dynamic_cast<PanelItemBuy*>(nav().PushPanel("item_buy"));
+    shop->Init(ProductInfo(ProductItemType::missile, 0, 1, Money::NOT_AVAILABLE));
+    ASSERT_TRUE(WaitPanel("item_buy"));
+    TapInFront("Window/Video");
+    ASSERT_TRUE(WaitPanel("ad_video", 5));
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "STATIC"; }, 10)) << "watched to its end";
+    EXPECT_EQ(player.GetItemMissile(), missiles + 1);
+    EXPECT_EQ(player.GetCoin(), 100) << "a video costs no coins";
+    EXPECT_TRUE(Game::passInterstitial);
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RoadTest, ChestsOfBothKindsAreClaimedOneIsDoubledAndOneIsNotReady) {
+    GameData& player = GameData::instance();
+    player.SetLastClearedLevel(5, true);
+    player.IncrStar(12);
+    Tavik::EncryptedPrefStore::SetString(ATTEND_VISIT_KEY, Tavik::TimeUtil::GetYYYYMMDD());
+    Tavik::AdControl::instance().Init(Constants::AD_OPTIONS(), false, true, false);
+    engine.LoadSceneNow("Title");
+    Seconds(1);
+    EXPECT_TRUE(scene().Find("UI Root/Title/Bottom/AllClear")->activeSelf()) << "every level is cleared";
+    EXPECT_TRUE(scene().Find("UI Root/Title/Chests/Level/Ready")->activeSelf());
+    EXPECT_TRUE(scene().Find("UI Root/Title/Chests/Star/Ready")->activeSelf());
+
+    // The level chest: opened with a tap, then its prize again for a video.
+    TapInScene("UI Root/Title/Chests/Level");
+    ASSERT_TRUE(WaitPanel("reward_level_claim", 5));
+    Back();
+    EXPECT_EQ(TopType(), "reward_level_claim") << "the chest must be opened first";
+    TapInFront("Window/Open");
+    ASSERT_TRUE(WaitFor([this] { return InFront("Window/Buttons").activeSelf() && !nav().isOpenedBlocker(); }, 6));
+    EXPECT_EQ(player.GetCoin(), 300);
+    TapInFront("Window/Buttons/Double");
+    ASSERT_TRUE(WaitPanel("ad_video", 5));
+    ASSERT_TRUE(WaitPanel("reward_chest_more", 10));
+    EXPECT_EQ(TextInFront("Window/Chest/Prize/Amount"), "+300");
+    ASSERT_TRUE(WaitFor([this] { return InFront("Window/Buttons").activeSelf() && !nav().isOpenedBlocker(); }, 6));
+    EXPECT_EQ(player.GetCoin(), 600);
+    TapInFront("Window/Buttons/Collect");
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5)) << "both panels close";
+    EXPECT_TRUE(scene().Find("UI Root/Title/Chests/Level/Normal")->activeSelf()) << "the next milestone is 10";
+
+    // The star chest, taken once.
+    TapInScene("UI Root/Title/Chests/Star");
+    ASSERT_TRUE(WaitPanel("reward_star_claim", 5));
+    TapInFront("Window/Open");
+    ASSERT_TRUE(WaitFor([this] { return InFront("Window/Buttons").activeSelf() && !nav().isOpenedBlocker(); }, 6));
+    EXPECT_EQ(player.GetCoin(), 800);
+    TapInFront("Window/Buttons/Collect");
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
+
+    // The level chest is not ready: it says what is missing.
+    TapInScene("UI Root/Title/Chests/Level");
+    ASSERT_TRUE(WaitPanel("reward_level_no", 5));
+    EXPECT_EQ(TextInFront("Window/Text"), "Reach level 10 to open it!");
+    Back();
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
+    EXPECT_EQ(Restarted()->claimedRewardLevel(), std::vector<int>{5}) << "claims are stored";
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RoadTest, ClearingTheThirdLevelAsksForAReview) {
+    GameData::instance().SetLastClearedLevel(2, true);
+    Start();
+    ASSERT_TRUE(WaitForAim());
+    ASSERT_EQ(model().levelId(), 3);
+    // Revives, paid for, until the boss falls.
+    for (int tries = 0; tries < 5 && !Cleared(); ++tries) {
+        PlayUntil([this] { return Cleared() || TopType() == "game_continue"; }, 60);
+        if (WaitPanel("game_continue", 5)) {
+            GameData::instance().IncrCoin(1000, false);
+            TapInFront("Window/Revive");
+        }
+        WaitFor([this] { return Cleared() || screen().CanInteraction(false); }, 20);
+    }
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "review"; }, 20)) << TopType();
+    ASSERT_TRUE(WaitPanel("review"));
+    TapInFront("Window/Stars/Star5");
+    ASSERT_TRUE(WaitPanel("stage_clear", 5)) << "the rating closes the prompt";
+    EXPECT_TRUE(GameData::instance().IsConfirmedReview());
+    EXPECT_TRUE(Restarted()->IsConfirmedReview()) << "and it is asked no more";
 }
 
 }  // namespace
