@@ -2,6 +2,7 @@
 // play to the title and back: the first start, a lost level with its revives, the shops and chests,
 // the options, and the same offers without a network.
 #include <cstdlib>
+#include <map>
 
 #include "GameFixture.h"
 #include "engine/widgets/Toggle.h"
@@ -31,8 +32,19 @@ protected:
         Frames(2);
     }
     bool OnScene(const std::string& key) { return scene().key() == key; }
+    /// Waits until the scene of `key` has arrived and its root panel has opened.
+    /// Waits until the scene of `key` has arrived, its root panel has opened and the transition
+    /// cover has gone.
     bool WaitScene(const std::string& key, double seconds = 10) {
-        return WaitFor([&] { return OnScene(key); }, seconds);
+        return WaitFor(
+            [&] {
+                if (!OnScene(key) || !Tavik::UINavigationController::instance() || !nav().rootPanel() ||
+                    !nav().rootPanel()->isOpened())
+                    return false;
+                engine::Object* cover = scene().Find("UI Root/Cover");
+                return !cover || !cover->activeSelf();
+            },
+            seconds);
     }
     /// Waits until the panel of `type` is in front and has opened.
     bool WaitPanel(const std::string& type, double seconds = 10) {
@@ -298,6 +310,94 @@ TEST_F(RoadTest, ClearingTheThirdLevelAsksForAReview) {
     ASSERT_TRUE(WaitPanel("stage_clear", 5)) << "the rating closes the prompt";
     EXPECT_TRUE(GameData::instance().IsConfirmedReview());
     EXPECT_TRUE(Restarted()->IsConfirmedReview()) << "and it is asked no more";
+}
+
+TEST_F(RoadTest, PauseAndOptionsChangeTheSettingsAndEachChoiceHoldsAfterARestart) {
+    GameData& player = GameData::instance();
+    player.SetLastClearedLevel(1, true);
+    Tavik::EncryptedPrefStore::SetString(ATTEND_VISIT_KEY, Tavik::TimeUtil::GetYYYYMMDD());
+    Start();
+    ASSERT_TRUE(WaitForAim());
+    Back();
+    ASSERT_TRUE(WaitPanel("pause", 5)) << "the back key pauses play";
+    EXPECT_TRUE(screen().object().activeSelf()) << "the in-game screen stays under the pause panel";
+    for (const char* option : {"Sound", "Music", "Vibration"})
+        TapInFront(std::string("Window/") + option + "/Box");
+    EXPECT_FALSE(player.useSFX());
+    EXPECT_FALSE(player.useBGM());
+    EXPECT_FALSE(player.useVibrate());
+
+    auto& languages = Tavik::LanguageSettings::instance();
+    const std::vector<std::string> codes = languages.GetLanguageCodes();
+    ASSERT_EQ(codes.size(), 4u);
+    TapInFront("Window/Language/Button");
+    const std::string chosen = languages.GetLanguageCode();
+    ASSERT_NE(std::find(codes.begin(), codes.end(), chosen), codes.end());
+    TapInFront("Window/Language/Button");
+    const std::string next = languages.GetLanguageCode();
+    EXPECT_NE(next, chosen) << "each press takes the next language";
+    Frames(2);
+    const std::map<std::string, std::string> names{{"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
+    EXPECT_EQ(TextInFront("Window/Language/Button/Caption"), names.at(next)) << "the texts follow the language";
+
+    TapInFront("Window/Grid/Privacy");
+    ASSERT_TRUE(WaitPanel("privacy_policy", 5));
+    Back();
+    ASSERT_TRUE(WaitPanel("pause", 5));
+
+    ASSERT_TRUE(InFront("Window/Grid/SignIn").activeSelf());
+    TapInFront("Window/Grid/SignIn");
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "social_login"; }, 2)) << "the wait panel shows while signing in";
+    ASSERT_TRUE(WaitPanel("pause", 5));
+    EXPECT_FALSE(nav().isOpenedBlocker()) << "no input blocker is left behind";
+    EXPECT_TRUE(Tavik::SocialControl::instance().canUse());
+    EXPECT_TRUE(InFront("Window/Grid/SignOut").activeSelf());
+    EXPECT_FALSE(InFront("Window/Grid/SignIn").activeSelf());
+    for (const char* screenButton : {"Window/Grid/Leaderboard", "Window/Grid/Achievements"}) {
+        TapInFront(screenButton);
+        ASSERT_TRUE(WaitPanel("pause", 5)) << screenButton;
+        EXPECT_FALSE(nav().isOpenedBlocker()) << screenButton;
+    }
+
+    // Restart, confirmed, ends the level.
+    TapInFront("Window/Restart");
+    ASSERT_TRUE(WaitPanel("confirm_restart", 5));
+    TapInFront("Window/Yes");
+    ASSERT_TRUE(WaitPanel("game_over", 10));
+
+    // The next start finds every choice.
+    std::unique_ptr<GameData> again = Restarted();
+    EXPECT_FALSE(again->useSFX());
+    EXPECT_FALSE(again->useBGM());
+    EXPECT_FALSE(again->useVibrate());
+    EXPECT_EQ(Tavik::EncryptedPrefStore::GetString(Tavik::LanguageSettings::PF_KEY_LANGUAGE, ""), next);
+    EXPECT_TRUE(Tavik::SocialControl::instance().isLogInSuccessed());
+
+    // The title's options are the same panel; a choice there holds too.
+    TapInFront("Window/Close");
+    ASSERT_TRUE(WaitScene("Title", 10));
+    TapInScene("UI Root/Title/Top/Options");
+    ASSERT_TRUE(WaitPanel("option", 5));
+    EXPECT_FALSE(InFront("Window/Sound/Box").GetComponent<engine::widgets::Toggle>()->value());
+    TapInFront("Window/Sound/Box");
+    Back();
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
+    EXPECT_TRUE(Restarted()->useSFX());
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+TEST_F(RoadTest, TheBackKeyClosesPanelsAndOnTheTitleQuits) {
+    GameData::instance().SetLastClearedLevel(1, true);
+    Tavik::EncryptedPrefStore::SetString(ATTEND_VISIT_KEY, Tavik::TimeUtil::GetYYYYMMDD());
+    engine.LoadSceneNow("Title");
+    Seconds(1);
+    TapInScene("UI Root/Title/Top/Options");
+    ASSERT_TRUE(WaitPanel("option", 5));
+    Back();
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
+    EXPECT_FALSE(engine.quitRequested());
+    Back();
+    EXPECT_TRUE(engine.quitRequested()) << "the title's root panel quits";
 }
 
 }  // namespace

@@ -65,9 +65,9 @@ void PanelPause::ShowSettings() {
         btnVIBRATE->setValue(data.useVibrate());
 }
 
-void PanelPause::StartPanel() {
+void PanelPause::OnBeforeOpenning() {
+    PanelBase::OnBeforeOpenning();
     ShowSettings();
-    PanelBase::StartPanel();
 }
 
 void PanelPause::OnCreated() {

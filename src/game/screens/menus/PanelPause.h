@@ -89,8 +89,9 @@ public:
 
 protected:
     void OnCreated() override;
-    /// The switches show the stored settings once their own creation is over.
-    void StartPanel() override;
+    /// The switches show the stored settings again once they exist: a panel whose children wait
+    /// for the opening creates them only then.
+    void OnBeforeOpenning() override;
     void OnStart() override;
     void OnBeforeClosing() override;
     void OnAfterClosing() override;
