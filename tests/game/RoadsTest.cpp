@@ -7,11 +7,11 @@
 #include "GameFixture.h"
 #include "engine/widgets/Toggle.h"
 #include "foundation/time/TimeUtil.h"
+#include "game/data/Constants.h"
 #include "game/data/G.h"
+#include "game/data/Game.h"
 #include "game/field/VObstacle.h"
 #include "game/field/VUnit.h"
-#include "game/data/Constants.h"
-#include "game/data/Game.h"
 #include "game/screens/rewards/PanelAttend.h"
 #include "game/screens/rewards/PanelItemBuy.h"
 #include "services/achievements/AchieveControl.h"
@@ -147,9 +147,9 @@ TEST_F(RoadTest, AFirstStartGoesFromTheSplashThroughLevelOneToTheTitleAndOnToLev
         Frames(1);
         counted.push_back(TextInFront("Coins/Count"));
     }
-    EXPECT_TRUE(std::any_of(counted.begin(), counted.end(),
-                            [](const std::string& n) { return std::stoi(n) > 0 && std::stoi(n) < 300; }))
-        << "the counter rolls up";
+    EXPECT_TRUE(std::any_of(counted.begin(), counted.end(), [](const std::string& n) {
+        return std::stoi(n) > 0 && std::stoi(n) < 300;
+    })) << "the counter rolls up";
     EXPECT_EQ(counted.back(), "300");
     EXPECT_EQ(GameData::instance().GetCoin(), 300);
     TapInFront("Window/Buttons/Collect");
@@ -337,7 +337,8 @@ TEST_F(RoadTest, PauseAndOptionsChangeTheSettingsAndEachChoiceHoldsAfterARestart
     const std::string next = languages.GetLanguageCode();
     EXPECT_NE(next, chosen) << "each press takes the next language";
     Frames(2);
-    const std::map<std::string, std::string> names{{"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
+    const std::map<std::string, std::string> names{
+        {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
     EXPECT_EQ(TextInFront("Window/Language/Button/Caption"), names.at(next)) << "the texts follow the language";
 
     TapInFront("Window/Grid/Privacy");
@@ -398,6 +399,75 @@ TEST_F(RoadTest, TheBackKeyClosesPanelsAndOnTheTitleQuits) {
     EXPECT_FALSE(engine.quitRequested());
     Back();
     EXPECT_TRUE(engine.quitRequested()) << "the title's root panel quits";
+}
+
+TEST_F(RoadTest, WithoutANetworkTheVideoOffersAreRefusedPlainlyAndNothingIsTakenOrLost) {
+    GameData& player = GameData::instance();
+    player.SetLastClearedLevel(4, true);
+    player.IncrStar(12);
+    player.IncrCoin(150, false);
+    Tavik::AdControl::instance().Init(Constants::AD_OPTIONS(), false, true, false);
+    setenv("GORPY_ONLINE", "0", 1);
+    engine.LoadSceneNow("Title");
+    Frames(2);
+
+    // The calendar: today's prize is granted; doubling it is refused.
+    ASSERT_TRUE(WaitPanel("attend", 5));
+    auto* doubling = InFront("Window/Double").GetComponent<engine::widgets::Button>();
+    EXPECT_FALSE(doubling->isEnabled()) << "the video offer is shown disabled";
+    TapInFront("Window/Double");
+    EXPECT_EQ(TopType(), "attend") << "a tap on it opens nothing";
+    TapInFront("Window/Claim");
+    ASSERT_TRUE(WaitPanel("reward_attend", 5));
+    ASSERT_TRUE(WaitFor([this] { return InFront("Window/Buttons").activeSelf() && !nav().isOpenedBlocker(); }, 6));
+    EXPECT_EQ(player.GetCoin(), 450);
+    TapInFront("Window/Buttons/Collect");
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
+
+    // A chest: its prize is taken; the video for more is refused.
+    TapInScene("UI Root/Title/Chests/Star");
+    ASSERT_TRUE(WaitPanel("reward_star_claim", 5));
+    TapInFront("Window/Open");
+    ASSERT_TRUE(WaitFor([this] { return InFront("Window/Buttons").activeSelf() && !nav().isOpenedBlocker(); }, 6));
+    EXPECT_EQ(player.GetCoin(), 650);
+    EXPECT_FALSE(InFront("Window/Buttons/Double").GetComponent<engine::widgets::Button>()->isEnabled());
+    TapInFront("Window/Buttons/Double");
+    EXPECT_EQ(TopType(), "reward_star_claim");
+    EXPECT_EQ(player.GetCoin(), 650) << "nothing more, nothing less";
+    TapInFront("Window/Buttons/Collect");
+    ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
+
+    // In play: an item for a video is refused; the coin offer still works.
+    TapInScene("UI Root/Title/Bottom/PlayHolder/Play");
+    ASSERT_TRUE(WaitPanel("stage_ready", 5));
+    TapInFront("Window/Start");
+    ASSERT_TRUE(WaitScene("Game", 10));
+    ASSERT_TRUE(WaitForAim());
+    const int missiles = player.GetItemMissile();
+    auto* shop = dynamic_cast<PanelItemBuy*>(nav().PushPanel("item_buy"));
+    shop->Init(ProductInfo(ProductItemType::missile, 0, 1, Money::NOT_AVAILABLE));
+    ASSERT_TRUE(WaitPanel("item_buy"));
+    EXPECT_FALSE(InFront("Window/Video").GetComponent<engine::widgets::Button>()->isEnabled());
+    TapInFront("Window/Video");
+    EXPECT_EQ(TopType(), "item_buy");
+    TapInFront("Window/Buy");
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "STATIC"; }, 5));
+    EXPECT_EQ(player.GetItemMissile(), missiles + 1);
+    EXPECT_EQ(player.GetCoin(), 150);
+
+    // The revive is paid in coins and needs no network.
+    LoseLevel();
+    ASSERT_TRUE(WaitPanel("game_continue", 15));
+    TapInFront("Window/Revive");
+    ASSERT_TRUE(WaitForAim());
+    EXPECT_EQ(player.GetCoin(), 50);
+
+    std::unique_ptr<GameData> again = Restarted();
+    EXPECT_EQ(again->GetCoin(), 50);
+    EXPECT_EQ(again->GetItemMissile(), missiles + 1);
+    EXPECT_EQ(again->claimedRewardStar(), std::vector<int>{10});
+    EXPECT_EQ(again->GetRewardAdViewCount(0), 0) << "no video was counted";
+    EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
 }  // namespace
