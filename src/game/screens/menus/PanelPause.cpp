@@ -80,6 +80,11 @@ void PanelPause::OnCreated() {
     currentLanguageIndex = at == languages.end() ? -1 : static_cast<int>(at - languages.begin());
 
     UpdateSocialButtons();
+    // A link without an address is no button.
+    if (btnContact && !ScreenLinks::HasAddress(l10nKeyContact))
+        btnContact->object().setActive(false);
+    if (btnMoreGames && !ScreenLinks::HasAddress(l10nKeyMoreGames))
+        btnMoreGames->object().setActive(false);
 
     const bool debug = GameSettings::instance().useDebugControls;
     if (TEST_widConsole)

@@ -159,6 +159,8 @@ void PanelAgreement::OnCreated() {
     SetShown(widXX.TryGet(), !regulated);
     SetShown(widGA.TryGet(), false);
     SetShown(widXA.TryGet(), false);
+    if (btnPrivacyPolicy && !ScreenLinks::HasAddress(l10nKeyPrivacyPolicy))
+        btnPrivacyPolicy->object().setActive(false);
 }
 
 void PanelAgreement::OnStart() {
@@ -226,7 +228,7 @@ void PanelPrivacyPolicy::UpdateGDPRConsent() {
     } else {
         show(btnAgree.TryGet(), false);
         show(btnWithdraw.TryGet(), false);
-        show(btnPrivacyPolicy.TryGet(), true);
+        show(btnPrivacyPolicy.TryGet(), ScreenLinks::HasAddress(l10nKeyPrivacyPolicy));
     }
 }
 

@@ -20,14 +20,27 @@ bool IsWebOrMail(std::string_view address) {
     return scheme == "http" || scheme == "https" || scheme == "mailto";
 }
 
-void OpenLocalized(std::string_view key) {
-    std::string address;
+namespace {
+
+std::string AddressOf(std::string_view key) {
+    if (key.empty())
+        return {};
     try {
-        address = Tavik::Localization2::Get(key);
+        return Tavik::Localization2::Get(key);
     } catch (const std::exception& e) {
-        engine::Log::Warning("[ScreenLinks] OpenLocalized:: '{}': {}", key, e.what());
-        return;
+        engine::Log::Warning("[ScreenLinks] {}: {}", key, e.what());
+        return {};
     }
+}
+
+}  // namespace
+
+bool HasAddress(std::string_view key) {
+    return IsWebOrMail(AddressOf(key));
+}
+
+void OpenLocalized(std::string_view key) {
+    const std::string address = AddressOf(key);
     if (!IsWebOrMail(address)) {
         engine::Log::Warning("[ScreenLinks] OpenLocalized:: '{}' is not a web or mail address", key);
         return;

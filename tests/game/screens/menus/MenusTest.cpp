@@ -1,4 +1,7 @@
+#include <chrono>
 #include <cstdlib>
+#include <fstream>
+#include <thread>
 
 #include "engine/widgets/Toggle.h"
 #include "game/data/G.h"
@@ -6,10 +9,13 @@
 #include "game/screens/menus/PanelPause.h"
 #include "game/screens/menus/PanelReview.h"
 #include "game/screens/menus/PanelSplash.h"
+#include "game/screens/menus/ScreenLinks.h"
 #include "platform/device/Haptics.h"
 #include "services/ads/AdControl.h"
 #include "storage/device/EngineUtil.h"
+#include "storage/prefs/EncryptedPrefStore.h"
 #include "ui/localization/LanguageSettings.h"
+#include "ui/localization/LocalizationTable.h"
 #include "ui/panels/FallThroughCatcher.h"
 
 namespace {
@@ -54,6 +60,7 @@ TEST_F(MenusTest, ATapEndsTheSplashOnceItsShortestWaitHasPassed) {
 }
 
 TEST_F(MenusTest, ThePrivacyPanelOffersWhatFitsTheCountryAndStoresTheConsent) {
+    Write("localization/Localization.csv", "KEY,en\n@g.privacypolicy.url,https://example.com/privacy\n");
     Panel("privacy_policy",
           "type: PanelPrivacyPolicy, btnAgree: \"@Agree\", btnWithdraw: \"@Withdraw\", btnPrivacyPolicy: \"@Policy\"",
           Buttons({"Agree", "Withdraw", "Policy"}));
@@ -84,6 +91,66 @@ TEST_F(MenusTest, ThePrivacyPanelOffersWhatFitsTheCountryAndStoresTheConsent) {
     EXPECT_TRUE(Tavik::AdControl::instance().GetGDPRConsent());
     EXPECT_EQ(shown(*regulated), "Withdraw");
     EXPECT_TRUE(Reported("AGREEMENT_ACTION button=option_agree"));
+}
+
+TEST_F(MenusTest, TheAgreementsAnswerIsKeptByTheAdServiceAndTheSplashGoesOn) {
+    Panel("agreement", "type: PanelAgreement, widGX: \"@Ask\", btnGX_N: \"@Ask/No\", widXX: \"@Tell\"",
+          "  - name: Ask\n    children: [ { name: No, " + std::string(kButton) +
+              " } ]\n"
+              "  - { name: Tell, components: [ { type: Widget } ] }\n");
+    setenv("LC_ALL", "de_DE.UTF-8", 1);
+    Tavik::EngineUtil::CheckLocale();
+    Scene("Splash", "- { type: PanelSplash, uiPanel: \"@UI Root/Root\", waitDuration: 100 }");
+    Load("Splash");
+    Find("UI Root/Root")->GetComponent<PanelSplash>()->FlowAds_Start();
+    auto* agreement = Top();
+    ASSERT_EQ(TopType(), "agreement");
+    Frames(3);
+    EXPECT_TRUE(Child(*agreement, "Ask")->activeSelf()) << "the question of a consent-regulated country";
+    EXPECT_FALSE(Child(*agreement, "Tell")->activeSelf());
+    agreement->GoBack();
+    EXPECT_EQ(TopType(), "agreement") << "the back key does not answer";
+    Click(*agreement, "Ask/No");
+    Frames(30);
+    EXPECT_TRUE(GameData::instance().IsAgreementShow());
+    ASSERT_TRUE(Tavik::AdControl::instance().impl());
+    EXPECT_FALSE(Tavik::AdControl::instance().GetGDPRConsent());
+    EXPECT_EQ(Tavik::EncryptedPrefStore::GetInt("_GDPR_CONSENT", -1), 0) << "the answer is stored";
+    EXPECT_EQ(scene().key(), "Game");
+}
+
+TEST_F(MenusTest, LinksOpenOnlyWebAndMailAddressesAndAButtonWithoutOneIsNotShown) {
+    for (const auto& [address, ok] : std::vector<std::pair<std::string, bool>>{{"https://example.com", true},
+                                                                               {"HTTP://example.com", true},
+                                                                               {"mailto:a@example.com", true},
+                                                                               {"file:///etc/passwd", false},
+                                                                               {"market://details?id=x", false},
+                                                                               {"; rm -rf ~", false},
+                                                                               {"", false}})
+        EXPECT_EQ(ScreenLinks::IsWebOrMail(address), ok) << address;
+
+    Write("localization/Localization.csv", "KEY,en\n@more,https://example.com/games\n@contact,\n");
+    Panel("option",
+          "type: PanelPause, btnClose: \"@Close\", btnContact: \"@Contact\", l10nKeyContact: \"@contact\","
+          " btnMoreGames: \"@More\", l10nKeyMoreGames: \"@more\"",
+          Buttons({"Close", "Contact", "More"}));
+    // The desktop's opener, standing in: it writes down what it was given.
+    const std::filesystem::path bin = content / "bin";
+    Write("bin/xdg-open", "#!/bin/sh\necho \"$1\" >> \"" + (bin / "opened").string() + "\"\n");
+    std::filesystem::permissions(bin / "xdg-open", std::filesystem::perms::owner_all);
+    setenv("PATH", (bin.string() + ":/usr/bin:/bin").c_str(), 1);
+    Load();
+    Tavik::LocalizationTable::Current()->setLanguage("en");
+    auto* option = Open("option");
+    EXPECT_FALSE(Child(*option, "Contact")->activeSelf()) << "an empty address";
+    ASSERT_TRUE(Child(*option, "More")->activeSelf());
+    Click(*option, "More");
+    for (int i = 0; i < 50 && !std::filesystem::exists(bin / "opened"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::ifstream opened(bin / "opened");
+    std::string line;
+    std::getline(opened, line);
+    EXPECT_EQ(line, "https://example.com/games");
 }
 
 /// The pause panel with its switches, its language button and its restart, over a language table

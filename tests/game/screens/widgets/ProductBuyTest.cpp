@@ -82,7 +82,12 @@ TEST_F(ProductBuyTest, AProductOfThreeVideosIsBoughtByTheThirdAndItsCounterShows
     EXPECT_EQ(clicks, 3);
     EXPECT_EQ(counts, (std::vector<std::string>{"2", "1", "0"}));
     EXPECT_EQ(purchased, (std::vector<bool>{false, false, true}));
-    EXPECT_EQ(GameData::instance().GetRewardAdViewCount(7), 3);
+    // Once reached, every later video of it succeeds, and the count stays at 0.
+    widget->Click();
+    Seconds(6);
+    EXPECT_EQ(purchased, (std::vector<bool>{false, false, true, true}));
+    EXPECT_EQ(widget->object().GetComponent<engine::widgets::Label>()->text, "0");
+    EXPECT_EQ(GameData::instance().GetRewardAdViewCount(7), 4);
 }
 
 TEST_F(ProductBuyTest, TheOwnerHearsTheEndOnlyWhenTheFeedbackPanelHasClosed) {
