@@ -84,7 +84,7 @@ void PanelPause::OnClick_Restart() {
         return;
     Report(AnalyticHelper::PauseActions::restart);
     Tavik::UINavigationController* navigation = navigationController();
-    Tavik::UIPanelController* confirm = navigation ? navigation->PushPanel(PanelType::CONFIRM_RESTART) : nullptr;
+    Tavik::UIPanelController* confirm = navigation ? PanelType::PushIfShipped(*navigation, PanelType::CONFIRM_RESTART) : nullptr;
     if (confirm)
         confirm->onClose.Add({this, &PanelPause::OnClose_PanelConfirmRestart}, true);
     else

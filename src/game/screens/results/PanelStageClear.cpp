@@ -43,7 +43,7 @@ void PanelStageClear::OpenReview() {
     if (!GameData::instance().CanShowReview(AnalyticHelper::ReviewLocations::result))
         return;
     if (Tavik::UINavigationController* navigation = navigationController())
-        navigation->PushPanel(PanelType::REVIEW);
+        PanelType::PushIfShipped(*navigation, PanelType::REVIEW);
 }
 
 void PanelStageClear::OnClick_Close() {

@@ -11,7 +11,7 @@ void OpenAdInterstitial(Tavik::UIPanelController& panel, AnalyticHelper::Interst
                         engine::Callback<bool> onComplete) {
     (void)location;
     Tavik::UINavigationController* navigation = panel.navigationController();
-    Tavik::UIPanelController* ad = navigation ? navigation->PushPanel(PanelType::AD_INTERSTITIAL) : nullptr;
+    Tavik::UIPanelController* ad = navigation ? PanelType::PushIfShipped(*navigation, PanelType::AD_INTERSTITIAL) : nullptr;
     if (!ad) {
         onComplete(false);
         return;
