@@ -227,6 +227,8 @@ TEST_F(InGameTest, CancellingAnItemOrChangingStageDropsTheChoiceAndItsMarks) {
     screen().OnClick_ItemCancel(ProductItemType::missile);
     EXPECT_EQ(model().itemType, ProductItemType::bomb) << "the other item neither replaces nor cancels it";
 
+    field().InitDragWheel({});
+    field().DragWheelTo(WorldToScreen(model().units.front()->pos() * 1.5f));  // aim at a piece
     screen().UpdateGuide();
     ASSERT_GT(marked(), 0) << "the bomb's targets are marked";
     Tap(bomb.btnCancel->object());
