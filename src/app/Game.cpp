@@ -21,6 +21,7 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
 #include "platform/Prefs.h"
@@ -102,6 +103,7 @@ void RegisterComponents() {
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
     RegisterCrossPromotionComponents(types);
+    RegisterNavigationWidgetComponents(types);
 }
 
 namespace {
