@@ -21,9 +21,11 @@
 #include "engine/window/FramePacer.h"
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
+#include "game/field/FieldComponents.h"
 #include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
+#include "platform/PlatformComponents.h"
 #include "platform/Prefs.h"
 #include "services/LocalServices.h"
 #include "services/ServicesComponents.h"
@@ -98,10 +100,12 @@ void RegisterComponents() {
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
+    platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
     Tavik::RegisterStorageComponents(types);
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
+    RegisterFieldComponents(types);
     RegisterCrossPromotionComponents(types);
     RegisterNavigationWidgetComponents(types);
 }

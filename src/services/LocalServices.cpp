@@ -1,5 +1,7 @@
 #include "services/LocalServices.h"
 
+#include "engine/graphics/Graphics.h"
+#include "platform/ads/AdCardView.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/analytics/FileAnalyticsSdk.h"
 #include "platform/analytics/LocalCollectionSdk.h"
@@ -8,6 +10,7 @@
 #include "platform/device/MainThreadQueue.h"
 #include "platform/device/Notifications.h"
 #include "platform/gameservice/LocalGameService.h"
+#include "platform/gameservice/ServiceScreenView.h"
 #include "services/providers/AssetFolders.h"
 
 namespace Tavik {
@@ -29,6 +32,13 @@ LocalServices InstallLocalServices(engine::Engine& engine, const std::filesystem
     services.gameService = std::make_shared<platform::gameservice::LocalGameService>(dataFolder);
     services.gameService->Attach(engine);
     platform::gameservice::GameService::Install(services.gameService);
+
+    // With a screen the cards and screens are drawn for the player to close; without one they
+    // answer by themselves.
+    if (engine::gfx::Graphics::exists()) {
+        platform::ads::AdCardView::Connect(*services.ads);
+        platform::gameservice::ServiceScreenView::Connect(*services.gameService);
+    }
 
     platform::Haptics::Install(std::make_shared<platform::DeviceHaptics>());
     platform::Accelerometer::Install(std::make_shared<platform::DeviceAccelerometer>());

@@ -20,8 +20,8 @@ namespace Tavik {
 
 /// The device's services as this platform has them: the local ad network, the analytics file, the
 /// second analytics service and the attribution service, the local game service, haptics, the
-/// accelerometer and notifications. Their views (ad cards, the game service's screens) are set on
-/// `ads` and `gameService`.
+/// accelerometer and notifications. Where the program draws, the ad cards and the game service's
+/// screens are views for the player to close; without drawing, they answer by themselves.
 struct LocalServices {
     std::shared_ptr<platform::ads::LocalAdNetwork> ads;
     std::shared_ptr<platform::analytics::FileAnalyticsSdk> analytics;

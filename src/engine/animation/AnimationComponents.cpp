@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/animation/Animation.h"
+#include "engine/animation/Animator.h"
 #include "engine/animation/ParticleRenderer.h"
 #include "engine/animation/ParticleSystem.h"
 #include "engine/content/Resources.h"
@@ -12,6 +13,7 @@ namespace engine {
 
 void RegisterAnimationComponents(ComponentTypes& types) {
     types.Add<Animation>("Animation");
+    types.Add<Animator>("Animator");
     types.Add<ParticleSystem>("ParticleSystem");
     types.Add<ParticleRenderer>("ParticleRenderer");
     // Clips live in content as "clips/<path>.yaml", read through the clip's own fields.
@@ -25,6 +27,8 @@ void RegisterAnimationComponents(ComponentTypes& types) {
         return clip;
     });
     Resources::SetAssetCheck("clip", [](const std::string& path) { return Clips::Find(path) != nullptr; });
+    // Controllers live as "controllers/<path>.yaml".
+    Resources::SetAssetCheck("controller", [](const std::string& path) { return Controllers::Find(path) != nullptr; });
 }
 
 }  // namespace engine

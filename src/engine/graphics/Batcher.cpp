@@ -66,9 +66,7 @@ Batcher::~Batcher() {
     glDeleteVertexArrays(1, &vao);
 }
 
-Vertex* Batcher::Add(const DrawState& state, const DrawOrder& order, int quads) {
-    if (quads <= 0)
-        return nullptr;
+Batcher::Run& Batcher::NewRun(const DrawState& state, const DrawOrder& order) {
     Run run;
     run.state = state;
     const Material* material = state.material != nullptr ? state.material : Graphics::current().defaultMaterial().get();
@@ -78,15 +76,37 @@ Vertex* Batcher::Add(const DrawState& state, const DrawOrder& order, int quads) 
     run.distance = order.distance;
     run.sequence = static_cast<std::uint32_t>(runs.size());
     run.firstVertex = static_cast<std::uint32_t>(vertices.size());
-    run.quads = static_cast<std::uint32_t>(quads);
     runs.push_back(run);
-    vertices.resize(vertices.size() + static_cast<std::size_t>(quads) * 4);
+    return runs.back();
+}
+
+Vertex* Batcher::Add(const DrawState& state, const DrawOrder& order, int quads) {
+    if (quads <= 0)
+        return nullptr;
+    Run& run = NewRun(state, order);
+    run.quads = static_cast<std::uint32_t>(quads);
+    run.vertexCount = run.quads * 4;
+    run.indexCount = run.quads * 6;
+    vertices.resize(vertices.size() + run.vertexCount);
     return &vertices[run.firstVertex];
+}
+
+TriangleRun Batcher::AddTriangles(const DrawState& state, const DrawOrder& order, int vertexCount, int indexCount) {
+    if (vertexCount <= 0 || indexCount <= 0 || indexCount % 3 != 0)
+        return {};
+    Run& run = NewRun(state, order);
+    run.vertexCount = static_cast<std::uint32_t>(vertexCount);
+    run.firstIndex = static_cast<std::uint32_t>(indices.size());
+    run.indexCount = static_cast<std::uint32_t>(indexCount);
+    vertices.resize(vertices.size() + run.vertexCount);
+    indices.resize(indices.size() + run.indexCount);
+    return {&vertices[run.firstVertex], &indices[run.firstIndex]};
 }
 
 void Batcher::Clear() {
     runs.clear();
     vertices.clear();
+    indices.clear();
 }
 
 void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) {
@@ -109,12 +129,37 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
         return a.sequence < b.sequence;
     });
 
+    // Vertices in drawing order, and the indices that draw them: two triangles a quad, or a
+    // mesh's own, moved to where its vertices now lie.
     upload.resize(vertices.size());
+    std::size_t indexTotal = 0;
+    for (const Run& run : runs)
+        indexTotal += run.indexCount;
+    uploadIndices.resize(indexTotal);
     std::size_t at = 0;
+    std::size_t atIndex = 0;
     for (std::uint32_t index : sorted) {
         const Run& run = runs[index];
-        std::memcpy(&upload[at], &vertices[run.firstVertex], run.quads * 4 * sizeof(Vertex));
-        at += run.quads * 4;
+        std::memcpy(&upload[at], &vertices[run.firstVertex], run.vertexCount * sizeof(Vertex));
+        const auto base = static_cast<std::uint32_t>(at);
+        std::uint32_t* out = &uploadIndices[atIndex];
+        if (run.quads > 0) {
+            for (std::uint32_t q = 0; q < run.quads; ++q, out += 6) {
+                const std::uint32_t v = base + q * 4;
+                out[0] = v;
+                out[1] = v + 1;
+                out[2] = v + 2;
+                out[3] = v + 2;
+                out[4] = v + 3;
+                out[5] = v;
+            }
+        } else {
+            const std::uint32_t* in = &indices[run.firstIndex];
+            for (std::uint32_t i = 0; i < run.indexCount; ++i)
+                out[i] = base + in[i];
+        }
+        at += run.vertexCount;
+        atIndex += run.indexCount;
     }
 
     glBindVertexArray(vao);
@@ -124,33 +169,25 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload.size() * sizeof(Vertex)), upload.data());
-    std::size_t quadCount = upload.size() / 4;
-    if (quadCount > iboCapacity) {
-        iboCapacity = std::max<std::size_t>(quadCount, std::max<std::size_t>(1024, iboCapacity * 2));
-        std::vector<std::uint32_t> indices(iboCapacity * 6);
-        for (std::uint32_t q = 0; q < iboCapacity; ++q) {
-            std::uint32_t v = q * 4;
-            std::uint32_t* i = &indices[q * 6];
-            i[0] = v;
-            i[1] = v + 1;
-            i[2] = v + 2;
-            i[3] = v + 2;
-            i[4] = v + 3;
-            i[5] = v;
-        }
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(std::uint32_t)),
-                     indices.data(), GL_STATIC_DRAW);
+    if (uploadIndices.size() > iboCapacity) {
+        iboCapacity = std::max<std::size_t>(uploadIndices.size(), std::max<std::size_t>(6144, iboCapacity * 2));
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity * sizeof(std::uint32_t)), nullptr,
+                     GL_DYNAMIC_DRAW);
     }
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uploadIndices.size() * sizeof(std::uint32_t)),
+                    uploadIndices.data());
 
     const glm::mat4 viewProjection = view.viewProjection();
     const Rect camera = view.pixelRect();
-    std::size_t quad = 0;
+    std::size_t firstIndex = 0;
     std::size_t i = 0;
     while (i < sorted.size()) {
         const Run& first = runs[sorted[i]];
+        std::size_t count = first.indexCount;
         std::size_t quads = first.quads;
         std::size_t j = i + 1;
         while (j < sorted.size() && SameBatch(runs[sorted[j]].state, first.state)) {
+            count += runs[sorted[j]].indexCount;
             quads += runs[sorted[j]].quads;
             ++j;
         }
@@ -172,12 +209,13 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
             glScissor(targetOrigin.x + sx, targetOrigin.y + sy, static_cast<int>(std::lround(x1)) - sx,
                       static_cast<int>(std::lround(y1)) - sy);
             graphics.ApplyState(state, viewProjection);
-            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT,
-                           reinterpret_cast<const void*>(quad * 6 * sizeof(std::uint32_t)));
+            glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                           reinterpret_cast<const void*>(firstIndex * sizeof(std::uint32_t)));
             stats.drawCalls += 1;
             stats.quads += static_cast<int>(quads);
+            stats.triangles += static_cast<int>((count - quads * 6) / 3);
         }
-        quad += quads;
+        firstIndex += count;
         i = j;
     }
     glBindVertexArray(0);

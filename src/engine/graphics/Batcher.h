@@ -15,14 +15,14 @@ class Texture;
 class PropertyBlock;
 struct View;
 
-/// One corner of a quad as the GPU receives it.
+/// One corner of a quad, or one vertex of a mesh, as the GPU receives it.
 struct Vertex {
     glm::vec3 position{0, 0, 0};  ///< in world space
     glm::vec2 uv{0, 0};
     std::uint32_t color = 0xFFFFFFFFu;  ///< premultiplied, from `Color::PackPremultiplied`
 };
 
-/// How a run of quads is drawn. The pointers are borrowed: what they point at must live until the
+/// How a run of quads or triangles is drawn. The pointers are borrowed: what they point at must live until the
 /// batcher has drawn (the end of the camera's pass in which it was added).
 struct DrawState {
     const Material* material = nullptr;         ///< null: the graphics's default sprite material
@@ -32,7 +32,7 @@ struct DrawState {
     Rect clip;  ///< with `clipped`: only pixels inside this rectangle of the target are drawn
 };
 
-/// Where a run of quads goes among the others of its camera: by render queue, then by `order`
+/// Where a run goes among the others of its camera: by render queue, then by `order`
 /// (sorting order, widget depth), then farther `distance` first, then in the order they were added.
 struct DrawOrder {
     int queue = -1;  ///< negative: the material's queue
@@ -44,13 +44,21 @@ struct DrawOrder {
 struct DrawStats {
     int drawCalls = 0;
     int quads = 0;
+    int triangles = 0;  ///< of runs of indexed triangles; quads are counted apart
     int runs = 0;
 };
 
-/// The one batcher through which sprites, glyphs, particles and widgets are drawn. Everything a
-/// camera draws is added as runs of quads, then `Graphics::Render` sorts the runs and draws
-/// neighbours that share material, texture, values and clipping in one call. After the first few
-/// frames it allocates nothing: its buffers keep their size from frame to frame.
+/// Room for one run of indexed triangles, as `Batcher::AddTriangles` hands it out.
+struct TriangleRun {
+    Vertex* vertices = nullptr;
+    std::uint32_t* indices = nullptr;  ///< three a triangle, counted from the run's first vertex
+};
+
+/// The one batcher through which sprites, glyphs, particles, widgets, meshes and lines are drawn.
+/// Everything a camera draws is added as runs of quads or of indexed triangles, then
+/// `Graphics::Render` sorts the runs and draws neighbours that share material, texture, values and
+/// clipping in one call, quads and triangles alike. After the first few frames it allocates
+/// nothing: its buffers keep their size from frame to frame.
 class Batcher {
 public:
     Batcher();
@@ -61,6 +69,12 @@ public:
     /// Adds `quads` quads and returns their 4 * `quads` vertices to fill, corner by corner
     /// (each quad's corners in order around it). The memory is valid until the next `Add`.
     Vertex* Add(const DrawState& state, const DrawOrder& order, int quads);
+    /// Adds a run of `indexCount / 3` triangles over `vertexCount` vertices and returns both to
+    /// fill; an index names a vertex of this run, from 0. Nothing is added (and both pointers are
+    /// null) when either count is 0 or less, or `indexCount` is no multiple of 3. The memory is
+    /// valid until the next `Add` or `AddTriangles`. Indices are not checked: each must be below
+    /// `vertexCount`.
+    TriangleRun AddTriangles(const DrawState& state, const DrawOrder& order, int vertexCount, int indexCount);
 
     /// Number of runs waiting to be drawn.
     std::size_t pending() const { return runs.size(); }
@@ -79,17 +93,24 @@ private:
         float distance = 0;
         std::uint32_t sequence = 0;
         std::uint32_t firstVertex = 0;
-        std::uint32_t quads = 0;
+        std::uint32_t vertexCount = 0;
+        std::uint32_t quads = 0;       // a run of quads; 0 for triangles
+        std::uint32_t firstIndex = 0;  // into `indices`, for triangles
+        std::uint32_t indexCount = 0;  // what the run draws: 6 a quad, or its triangles' indices
     };
+    Run& NewRun(const DrawState& state, const DrawOrder& order);
+
     std::vector<Run> runs;
     std::vector<std::uint32_t> sorted;
     std::vector<Vertex> vertices;
+    std::vector<std::uint32_t> indices;  // of the triangle runs, as added
     std::vector<Vertex> upload;
+    std::vector<std::uint32_t> uploadIndices;
     std::uint32_t vao = 0;
     std::uint32_t vbo = 0;
     std::uint32_t ibo = 0;
     std::size_t vboCapacity = 0;  // in vertices
-    std::size_t iboCapacity = 0;  // in quads
+    std::size_t iboCapacity = 0;  // in indices
 };
 
 }  // namespace engine::gfx

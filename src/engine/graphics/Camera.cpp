@@ -73,6 +73,24 @@ float Camera::aspect() const {
     return view().aspect();
 }
 
+void Camera::AddCommandList(gfx::CameraEvent event, std::shared_ptr<gfx::CommandList> list) {
+    if (list)
+        commandLists[static_cast<std::size_t>(event)].push_back(std::move(list));
+}
+
+void Camera::RemoveCommandList(gfx::CameraEvent event, const std::shared_ptr<gfx::CommandList>& list) {
+    std::erase(commandLists[static_cast<std::size_t>(event)], list);
+}
+
+void Camera::RemoveCommandLists(gfx::CameraEvent event) {
+    commandLists[static_cast<std::size_t>(event)].clear();
+}
+
+void Camera::RemoveAllCommandLists() {
+    for (auto& lists : commandLists)
+        lists.clear();
+}
+
 Camera* Camera::main() {
     for (Camera* c : EnabledCameras())
         if (c->object().CompareTag("MainCamera"))

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/graphics/CommandList.h"
 #include "engine/graphics/View.h"
 
 namespace engine {
@@ -57,6 +58,18 @@ public:
     glm::vec3 ScreenToViewportPoint(const glm::vec3& p) const { return view().ScreenToViewportPoint(p); }
     glm::vec3 ViewportToScreenPoint(const glm::vec3& p) const { return view().ViewportToScreenPoint(p); }
 
+    /// Runs `list` at `event` of every frame this camera draws, after the lists added before it.
+    /// A list added twice runs twice.
+    void AddCommandList(gfx::CameraEvent event, std::shared_ptr<gfx::CommandList> list);
+    /// Removes every entry of `list` at `event`.
+    void RemoveCommandList(gfx::CameraEvent event, const std::shared_ptr<gfx::CommandList>& list);
+    void RemoveCommandLists(gfx::CameraEvent event);
+    void RemoveAllCommandLists();
+    const std::vector<std::shared_ptr<gfx::CommandList>>& GetCommandLists(gfx::CameraEvent event) const {
+        return commandLists[static_cast<std::size_t>(event)];
+    }
+    int commandListCount() const { return static_cast<int>(commandLists[0].size() + commandLists[1].size()); }
+
     /// The first enabled camera tagged "MainCamera", or null.
     static Camera* main();
     /// The enabled cameras, in the order they draw (by depth; equal depths in the order enabled).
@@ -72,6 +85,7 @@ protected:
 
 private:
     glm::vec4 viewportRect{0, 0, 1, 1};
+    std::vector<std::shared_ptr<gfx::CommandList>> commandLists[2];
 };
 
 }  // namespace engine

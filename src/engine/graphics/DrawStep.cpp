@@ -2,6 +2,8 @@
 
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"
+#include "engine/graphics/CommandList.h"
+#include "engine/graphics/DebugLines.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
@@ -27,11 +29,19 @@ void DrawStep::Draw() {
     gfx::Batcher& batcher = graphics.batcher();
     for (Camera* camera : cameras) {
         gfx::View view = camera->view();
+        if (!graphics.BeginCamera(view))
+            continue;
+        for (const auto& list : camera->GetCommandLists(gfx::CameraEvent::BeforeDrawing))
+            list->Execute(graphics, view);
         for (Renderer* renderer : Renderer::all())
             if (view.Sees(renderer->object().layer()))
                 renderer->Submit(batcher, view);
-        graphics.Render(view);
+        DebugLines::Submit(batcher, view);
+        graphics.DrawCamera(view);
+        for (const auto& list : camera->GetCommandLists(gfx::CameraEvent::AfterDrawing))
+            list->Execute(graphics, view);
     }
+    DebugLines::EndFrame();
     drew = true;
 }
 

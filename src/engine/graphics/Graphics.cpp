@@ -165,6 +165,11 @@ void Graphics::BindTarget(RenderTexture* target, glm::ivec2& origin, glm::ivec2&
 }
 
 void Graphics::Render(View& view) {
+    if (BeginCamera(view))
+        DrawCamera(view);
+}
+
+bool Graphics::BeginCamera(View& view) {
     glm::ivec2 origin, size;
     BindTarget(view.target.get(), origin, size);
     view.targetSize = size;
@@ -175,7 +180,7 @@ void Graphics::Render(View& view) {
     int h = static_cast<int>(std::lround(r.yMax())) - static_cast<int>(std::lround(r.y));
     if (w <= 0 || h <= 0) {
         batch->Clear();
-        return;
+        return false;
     }
     glViewport(x, y, w, h);
     if (view.clear == ClearMode::Color) {
@@ -184,6 +189,17 @@ void Graphics::Render(View& view) {
         glClearColor(c.r * c.a, c.g * c.a, c.b * c.a, c.a);
         glClear(GL_COLOR_BUFFER_BIT);
     }
+    return true;
+}
+
+void Graphics::DrawCamera(const View& view) {
+    glm::ivec2 origin, size;
+    BindTarget(view.target.get(), origin, size);
+    Rect r = view.pixelRect();
+    int x = origin.x + static_cast<int>(std::lround(r.x));
+    int y = origin.y + static_cast<int>(std::lround(r.y));
+    glViewport(x, y, static_cast<int>(std::lround(r.xMax())) - static_cast<int>(std::lround(r.x)),
+               static_cast<int>(std::lround(r.yMax())) - static_cast<int>(std::lround(r.y)));
     batch->Draw(view, origin, frameStats);
 }
 
@@ -264,8 +280,20 @@ void Graphics::ApplyState(const DrawState& state, const glm::mat4& viewProjectio
 void Graphics::Blit(const Texture& source, RenderTexture* destination, const Material* material) {
     glm::ivec2 origin, size;
     BindTarget(destination, origin, size);
-    glViewport(origin.x, origin.y, size.x, size.y);
-    glScissor(origin.x, origin.y, size.x, size.y);
+    BlitArea(source, destination, Rect{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}, material);
+}
+
+void Graphics::BlitArea(const Texture& source, RenderTexture* destination, const Rect& area, const Material* material) {
+    glm::ivec2 origin, size;
+    BindTarget(destination, origin, size);
+    const int x = origin.x + static_cast<int>(std::lround(area.x));
+    const int y = origin.y + static_cast<int>(std::lround(area.y));
+    const int w = static_cast<int>(std::lround(area.xMax())) - static_cast<int>(std::lround(area.x));
+    const int h = static_cast<int>(std::lround(area.yMax())) - static_cast<int>(std::lround(area.y));
+    if (w <= 0 || h <= 0)
+        return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
     bool copy = material == nullptr;
     if (copy) {
         if (!blitMaterial)

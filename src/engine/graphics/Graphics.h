@@ -33,6 +33,8 @@ struct View;
 ///
 /// A frame: `BeginFrame`, then for each camera in order of depth: add its runs to `batcher()` and
 /// call `Render(view)`; then, before the window presents, `CaptureScreen` if a picture is wanted.
+/// A camera with command lists is drawn in two halves instead, `BeginCamera` and `DrawCamera`,
+/// with its lists run around the second.
 class Graphics {
 public:
     /// Throws `GraphicsError` when the current context is not OpenGL ES 3 or newer.
@@ -75,10 +77,19 @@ public:
     /// Clears the camera's rectangle as it asks, then sorts and draws what the batcher holds
     /// through it, into its target texture or onto the screen. Sets `view.targetSize`.
     void Render(View& view);
+    /// The first half of `Render`: binds the camera's target and clears its rectangle as it asks.
+    /// False when the rectangle is empty: the batcher is then emptied and nothing is to be drawn.
+    bool BeginCamera(View& view);
+    /// The second half: draws what the batcher holds through the camera, into its target.
+    void DrawCamera(const View& view);
 
     /// Draws `source` over all of `destination` (the screen when null) through `material`
     /// (a plain copy when null), replacing what was there.
     void Blit(const Texture& source, RenderTexture* destination, const Material* material = nullptr);
+    /// The same over a rectangle of the destination, in its pixels from the bottom-left (for the
+    /// screen, of the screen's area).
+    void BlitArea(const Texture& source, RenderTexture* destination, const Rect& area,
+                  const Material* material = nullptr);
 
     /// The screen as drawn so far this frame, rows from the top. Call it before presenting.
     Image CaptureScreen();
@@ -90,9 +101,11 @@ public:
     void ForgetBoundTextures();
     void ForgetProgram() { program = 0; }
     Image ReadFramebuffer(int x, int y, int width, int height);
+    /// Binds a texture (null: the screen) for drawing; gives where its area starts in the bound
+    /// framebuffer and its size, in pixels.
+    void BindTarget(RenderTexture* target, glm::ivec2& origin, glm::ivec2& size);
 
 private:
-    void BindTarget(RenderTexture* target, glm::ivec2& origin, glm::ivec2& size);
     void BindTexture(int unit, const Texture* texture);
 
     std::vector<std::filesystem::path> roots;

@@ -9,6 +9,8 @@
 #include "engine/graphics/Image.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Material.h"
+#include "engine/graphics/Mesh.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "engine/graphics/SpriteRenderer.h"
 
 namespace engine::gfx {
@@ -16,7 +18,10 @@ namespace engine::gfx {
 void RegisterGraphicsComponents(ComponentTypes& types) {
     types.Add<Camera>("Camera");
     types.Add<SpriteRenderer>("SpriteRenderer");
+    types.Add<MeshFilter>("MeshFilter");
+    types.Add<MeshRenderer>("MeshRenderer");
     types.Add<LineRenderer>("LineRenderer");
+    Resources::SetAssetCheck("mesh", [](const std::string& name) { return PrimitiveFromName(name).has_value(); });
     Resources::SetAssetCheck("sprite",
                              [](const std::string& path) { return AtlasLibrary::Shared().SpriteExists(path); });
     Resources::SetAssetCheck("material", [](const std::string& path) {

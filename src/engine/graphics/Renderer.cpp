@@ -73,9 +73,20 @@ void Renderer::Disabled() {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
 }
 
+void Renderer::SubmitWith(gfx::Batcher& batcher, const gfx::View& view, const gfx::Material* material) {
+    standIn = material;
+    try {
+        Submit(batcher, view);
+    } catch (...) {
+        standIn = nullptr;
+        throw;
+    }
+    standIn = nullptr;
+}
+
 gfx::DrawState Renderer::drawState() const {
     gfx::DrawState state;
-    state.material = sharedMaterial().get();
+    state.material = standIn != nullptr ? standIn : sharedMaterial().get();
     state.properties = properties.empty() ? nullptr : &properties;
     return state;
 }

@@ -49,6 +49,9 @@ public:
     /// Adds what it draws for `view` to the batcher. Called by the draw step for each camera that
     /// sees it; the object is active and the renderer enabled.
     virtual void Submit(gfx::Batcher& batcher, const gfx::View& view) = 0;
+    /// `Submit` with another material in place of its own, for one draw of a command list; the
+    /// property block still applies. A null material submits as usual.
+    void SubmitWith(gfx::Batcher& batcher, const gfx::View& view, const gfx::Material* material);
 
     /// The renderers that are active and enabled, in the order they became so.
     static const std::vector<Renderer*>& all();
@@ -67,6 +70,7 @@ private:
     mutable std::shared_ptr<gfx::Material> shared;
     std::shared_ptr<gfx::Material> own;
     gfx::PropertyBlock properties;
+    const gfx::Material* standIn = nullptr;  // while `SubmitWith` runs
 };
 
 }  // namespace engine

@@ -60,8 +60,12 @@ public:
 
     /// Touches that are down now (a held mouse button counts as one).
     int touchCount() const { return recognizer.touchCount(); }
-    /// Whether the back key was pressed in this frame's events.
+    /// Whether the back key was pressed in this frame's events, and not taken.
     bool backPressed() const { return backThisFrame; }
+    /// Takes this frame's back key: `backPressed()` answers false for the rest of the frame. For a
+    /// listener of `back` that handles the key for something drawn over the game, which the game's
+    /// own back handling must then not see.
+    void TakeBack() { backThisFrame = false; }
 
     Relay<const Gesture&> touchStart;
     Relay<const Gesture&> touchHeld;  ///< every frame while a touch is down, its first frame included

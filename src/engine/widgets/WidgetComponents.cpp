@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/CenterOnChild.h"
 #include "engine/widgets/EventListener.h"
 #include "engine/widgets/FrameAnimation.h"
 #include "engine/widgets/Grid.h"
@@ -9,12 +10,16 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Root.h"
+#include "engine/widgets/ScrollBar.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/SpringPanel.h"
 #include "engine/widgets/SpriteWidget.h"
 #include "engine/widgets/TextInput.h"
 #include "engine/widgets/TextureWidget.h"
 #include "engine/widgets/Toggle.h"
 #include "engine/widgets/WidgetFont.h"
 #include "engine/widgets/WidgetTweens.h"
+#include "engine/widgets/WrapContainer.h"
 
 namespace engine::widgets {
 
@@ -38,6 +43,13 @@ void RegisterWidgetComponents(ComponentTypes& types) {
     types.Add<ScaleTween>("ScaleTween");
     types.Add<PositionTween>("PositionTween");
     types.Add<FrameAnimation>("FrameAnimation");
+    types.Add<ScrollView>("ScrollView");
+    types.Add<ScrollBar>("ScrollBar");
+    types.Add<ScrollBarHandle>("ScrollBarHandle");
+    types.Add<DragScrollView>("DragScrollView");
+    types.Add<SpringPanel>("SpringPanel");
+    types.Add<WrapContainer>("WrapContainer");
+    types.Add<CenterOnChild>("CenterOnChild");
 }
 
 }  // namespace engine::widgets

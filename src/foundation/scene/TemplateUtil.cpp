@@ -9,6 +9,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Atlas.h"
+#include "engine/graphics/MeshRenderer.h"
 #include "foundation/math/VectorExtension.h"
 
 namespace Tavik::TemplateUtil {
@@ -169,6 +170,37 @@ engine::Object& CreateEmpty(std::string_view name, engine::Object* parent, const
     object.setRotation(FromEuler(rotation));
     object.setParent(parent, true);
     return object;
+}
+
+namespace {
+std::map<engine::gfx::PrimitiveType, std::shared_ptr<const engine::gfx::Mesh>>& PrimitiveMeshes() {
+    static std::map<engine::gfx::PrimitiveType, std::shared_ptr<const engine::gfx::Mesh>> meshes;
+    return meshes;
+}
+}  // namespace
+
+engine::Object& CreatePrimitive(engine::gfx::PrimitiveType type, bool withCollider) {
+    if (withCollider)
+        return engine::CreatePrimitive(type);
+    engine::Object& object = engine::Engine::Get().activeScene().CreateObject(std::string(PrimitiveName(type)));
+    object.AddComponent<engine::MeshFilter>().setSharedMesh(GetPrimitiveMesh(type));
+    object.AddComponent<engine::MeshRenderer>();
+    return object;
+}
+
+std::shared_ptr<const engine::gfx::Mesh> GetPrimitiveMesh(engine::gfx::PrimitiveType type) {
+    auto& meshes = PrimitiveMeshes();
+    if (auto it = meshes.find(type); it != meshes.end())
+        return it->second;
+    return CreatePrimitiveMesh(type);
+}
+
+std::shared_ptr<const engine::gfx::Mesh> CreatePrimitiveMesh(engine::gfx::PrimitiveType type) {
+    engine::Object& temporary = engine::CreatePrimitive(type);
+    std::shared_ptr<const engine::gfx::Mesh> mesh = temporary.GetComponent<engine::MeshFilter>()->sharedMesh();
+    engine::DestroyImmediate(temporary);
+    PrimitiveMeshes()[type] = mesh;
+    return mesh;
 }
 
 engine::Object* FindActive(std::string_view name) {

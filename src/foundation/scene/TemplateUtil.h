@@ -10,6 +10,7 @@
 #include "engine/content/Resources.h"
 #include "engine/content/Settings.h"
 #include "engine/core/Object.h"
+#include "engine/graphics/Mesh.h"
 
 namespace engine {
 class AnimationClip;
@@ -98,6 +99,17 @@ engine::Object* Instantiate(std::string_view res, engine::Object* parent, const 
 /// keeping them. An empty name leaves the name "Object".
 engine::Object& CreateEmpty(std::string_view name, engine::Object* parent, const glm::vec3& position,
                             const glm::vec3& rotation);
+
+/// An object of the shape in the running scene, named after it ("Cube"). With a collider it is the
+/// engine's own primitive (`engine::CreatePrimitive`); without, an object with a `MeshFilter`
+/// showing `GetPrimitiveMesh(type)` and a `MeshRenderer`, so that all such objects of a shape
+/// share one mesh.
+engine::Object& CreatePrimitive(engine::gfx::PrimitiveType type, bool withCollider = false);
+/// The mesh of the shape kept here, made on first use with `CreatePrimitiveMesh`.
+std::shared_ptr<const engine::gfx::Mesh> GetPrimitiveMesh(engine::gfx::PrimitiveType type);
+/// Makes a passing engine primitive of the shape, keeps its shared mesh (replacing one kept
+/// before) and destroys the object at once; answers the mesh.
+std::shared_ptr<const engine::gfx::Mesh> CreatePrimitiveMesh(engine::gfx::PrimitiveType type);
 
 /// The active object found by name or "/" path; else a new root named after the last part of `name`.
 engine::Object& GetOrCreateTransform(std::string_view name);

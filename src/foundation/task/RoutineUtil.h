@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/animation/Animator.h"
 #include "engine/core/Callback.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -42,6 +43,30 @@ public:
 
 private:
     engine::Ref<engine::Tracked> target;
+};
+
+/// Waits while the animator's layer stays in the state it was in when the wait was made and that
+/// state has not yet played one whole pass (normalised time below 1): a change of state, or the
+/// end of one play, ends it. A destroyed animator ends it too.
+class WaitForAnimator : public engine::CustomWait {
+public:
+    explicit WaitForAnimator(engine::Animator& animator, int layerNo = 0)
+        : animator(&animator),
+          lastStateHash(animator.GetCurrentAnimatorStateInfo(layerNo).fullPathHash),
+          layerNo(layerNo) {}
+
+    bool KeepWaiting() override {
+        engine::Animator* a = animator.TryGet();
+        if (!a)
+            return false;
+        const engine::AnimatorStateInfo info = a->GetCurrentAnimatorStateInfo(layerNo);
+        return info.fullPathHash == lastStateHash && info.normalizedTime < 1.0f;
+    }
+
+private:
+    engine::Ref<engine::Animator> animator;
+    int lastStateHash;
+    int layerNo;
 };
 
 /// Waits while `keepWaitingFunc` answers true for the values of the producers, which are asked

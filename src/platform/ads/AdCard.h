@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ads/AdNetwork.h"
+
 namespace platform::ads {
 
 enum class CardKind { Banner, Interstitial, RewardedVideo, TestSuite };
@@ -14,17 +16,23 @@ enum class CardKind { Banner, Interstitial, RewardedVideo, TestSuite };
 class AdCard {
 public:
     AdCard(CardKind kind, std::string title, std::string adUnit)
-        : cardKind(kind), text(std::move(title)), unit(adUnit) {}
+        : cardKind(kind), text(std::move(title)), unit(std::move(adUnit)) {}
 
     CardKind kind() const { return cardKind; }
     const std::string& title() const { return text; }
     const std::string& adUnit() const { return unit; }
     /// The rows of the mediation test view: one per adapter.
     const std::vector<std::string>& lines() const { return rows; }
+    /// The adapters the mediation test view lists, in the order of `lines()`.
+    const std::vector<AdapterStatus>& adapters() const { return listed; }
+    /// Where a banner sits on the screen.
+    BannerPosition position() const { return at; }
 
     /// Whole seconds left of a video's countdown, rounded up; 0 for other cards and once it ran out.
     int countdown() const;
     double secondsLeft() const { return remaining; }
+    /// The length of a video's countdown; 0 for other cards.
+    double duration() const { return length; }
     bool rewardEarned() const { return earned; }
     bool isOpen() const { return open; }
 
@@ -38,6 +46,9 @@ private:
     std::string text;
     std::string unit;
     std::vector<std::string> rows;
+    std::vector<AdapterStatus> listed;
+    BannerPosition at = BannerPosition::Bottom;
+    double length = 0;
     double remaining = 0;
     bool earned = false;
     bool open = true;

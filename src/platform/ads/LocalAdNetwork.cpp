@@ -94,15 +94,13 @@ private:
     std::thread thread;
 };
 
-class LocalAdNetwork::Banner : public BannerView, public std::enable_shared_from_this<Banner> {
+/// What every ad of the local network shares: its handlers, its loading and the load's answer, and
+/// for the full-screen formats the card that the player closes. A load answers only the latest
+/// `Load` of an ad that is still there; a dropped ad raises nothing again.
+template <class Interface, class Events>
+class LocalAdNetwork::Ad : public Interface, public std::enable_shared_from_this<Ad<Interface, Events>> {
 public:
-    Banner(LocalAdNetwork& owner, std::string unit, BannerPosition at)
-        : network(owner.weak_from_this()),
-          card(std::make_shared<AdCard>(CardKind::Banner, "Placeholder banner", unit)),
-          position(at) {
-        card->open = false;
-    }
-    void Subscribe(BannerEvents events) override { handlers.Set(std::move(events)); }
+    void Subscribe(Events events) override { handlers.Set(std::move(events)); }
     void Unsubscribe() override { handlers.Clear(); }
     void Load(const AdRequest&) override {
         auto net = network.lock();
@@ -110,220 +108,175 @@ public:
             return;
         phase = AdPhase::Loading;
         const int ticket = ++generation;
-        std::weak_ptr<Banner> weak = shared_from_this();
-        net->ScheduleLoad(net->script.banner, [weak, ticket](bool fill) {
+        std::weak_ptr<Ad> weak = this->shared_from_this();
+        net->ScheduleLoad(net->script.*format, [weak, ticket](bool fill) {
             auto ad = weak.lock();
             if (ad && !ad->destroyed && ticket == ad->generation)
                 ad->Loaded(fill);
         });
     }
+
+protected:
+    using Format = FormatScript Script::*;
+    Ad(LocalAdNetwork& owner, std::string unit, Format which)
+        : network(owner.weak_from_this()), adUnit(std::move(unit)), format(which) {}
+
+    bool loaded() const { return !destroyed && phase == AdPhase::Loaded; }
+
+    /// Raises one of the ad's events through the network: at once, or on its thread.
+    template <class Member, class... A>
+    void Raise(LocalAdNetwork& net, Member Events::*event, A... args) {
+        auto self = this->shared_from_this();
+        net.Raise([self, event, args...] { self->handlers.Call(event, args...); });
+    }
+
+    /// Puts the ad on screen as a full-screen card: it opens now and raises `closed` when the
+    /// player closes it, unless the ad has been dropped by then.
+    void ShowCard(LocalAdNetwork& net, CardKind kind, std::string title) {
+        phase = AdPhase::Showing;
+        Raise(net, &Events::opening);
+        card = std::make_shared<AdCard>(kind, std::move(title), adUnit);
+        std::weak_ptr<Ad> weak = this->shared_from_this();
+        std::weak_ptr<AdCard> shown = card;
+        card->onClose = [weak, shown] {
+            auto ad = weak.lock();
+            auto owner = ad ? ad->network.lock() : nullptr;
+            auto closing = shown.lock();
+            if (!owner || !closing || ad->destroyed)
+                return;
+            ad->phase = AdPhase::Done;
+            ad->Raise(*owner, &Events::closed);
+            ad->Closed(*owner, *closing);
+        };
+        Prepare(net, *card);
+        net.OpenCard(card);
+    }
+    /// Fills in what a format adds to its card before it opens.
+    virtual void Prepare(LocalAdNetwork&, AdCard&) {}
+    /// Runs after `closed` has been raised for a card the player closed.
+    virtual void Closed(LocalAdNetwork&, const AdCard&) {}
+
+    /// The ad is gone for good: no handler runs again and its card leaves the screen.
+    void Drop() {
+        destroyed = true;
+        handlers.Clear();
+        if (card)
+            card->open = false;
+    }
+
+public:  // the network reads them, a banner's card and position among them
+    std::weak_ptr<LocalAdNetwork> network;
+    std::string adUnit;
+    Handlers<Events> handlers;
+    std::shared_ptr<AdCard> card;
+    AdPhase phase = AdPhase::Idle;
+    bool destroyed = false;
+
+private:
+    void Loaded(bool fill) {
+        auto net = network.lock();
+        if (!net)
+            return;
+        phase = fill ? AdPhase::Loaded : AdPhase::Idle;
+        if (fill)
+            Raise(*net, &Events::loaded);
+        else
+            Raise(*net, &Events::failedToLoad, noFill);
+    }
+
+    Format format;
+    int generation = 0;
+};
+
+class LocalAdNetwork::Banner : public Ad<BannerView, BannerEvents> {
+public:
+    Banner(LocalAdNetwork& owner, std::string unit, BannerPosition at)
+        : Ad(owner, std::move(unit), &Script::banner), position(at) {
+        card = std::make_shared<AdCard>(CardKind::Banner, "Placeholder banner", adUnit);
+        card->open = false;
+        card->at = at;
+    }
     void Show() override {
         auto net = network.lock();
-        if (!net || destroyed || phase != AdPhase::Loaded)
+        if (!net || !loaded())
             return;
-        net->shownBanner = weak_from_this();
+        net->shownBanner = std::static_pointer_cast<Banner>(shared_from_this());
         if (!card->open) {
             card->open = true;
             net->OpenCard(card);
         }
     }
     void Hide() override { card->open = false; }
-    void Destroy() override {
-        destroyed = true;
-        card->open = false;
-        handlers.Clear();
-    }
+    void Destroy() override { Drop(); }
 
-    void Loaded(bool fill) {
-        auto net = network.lock();
-        if (!net)
-            return;
-        phase = fill ? AdPhase::Loaded : AdPhase::Idle;
-        auto self = shared_from_this();
-        net->Raise([self, fill] {
-            if (fill)
-                self->handlers.Call(&BannerEvents::loaded);
-            else
-                self->handlers.Call(&BannerEvents::failedToLoad, noFill);
-        });
-    }
-
-    std::weak_ptr<LocalAdNetwork> network;
-    Handlers<BannerEvents> handlers;
-    std::shared_ptr<AdCard> card;
     BannerPosition position;
-    AdPhase phase = AdPhase::Idle;
-    int generation = 0;
-    bool destroyed = false;
 };
 
-class LocalAdNetwork::Interstitial : public InterstitialAd, public std::enable_shared_from_this<Interstitial> {
+class LocalAdNetwork::Interstitial : public Ad<InterstitialAd, InterstitialEvents> {
 public:
-    Interstitial(LocalAdNetwork& owner, std::string unit) : network(owner.weak_from_this()), adUnit(std::move(unit)) {}
-    void Subscribe(InterstitialEvents events) override { handlers.Set(std::move(events)); }
-    void Unsubscribe() override { handlers.Clear(); }
-    void Load(const AdRequest&) override {
-        auto net = network.lock();
-        if (!net || destroyed)
-            return;
-        phase = AdPhase::Loading;
-        const int ticket = ++generation;
-        std::weak_ptr<Interstitial> weak = shared_from_this();
-        net->ScheduleLoad(net->script.interstitial, [weak, ticket](bool fill) {
-            auto ad = weak.lock();
-            if (ad && !ad->destroyed && ticket == ad->generation)
-                ad->Loaded(fill);
-        });
-    }
-    bool IsLoaded() const override { return !destroyed && phase == AdPhase::Loaded; }
+    Interstitial(LocalAdNetwork& owner, std::string unit) : Ad(owner, std::move(unit), &Script::interstitial) {}
+    bool IsLoaded() const override { return loaded(); }
     void Show() override {
         auto net = network.lock();
         if (!net)
             return;
         ++net->shows;
-        if (!IsLoaded())
+        if (!loaded())
             return;
-        auto self = shared_from_this();
         if (!net->script.interstitialOpens) {
             phase = AdPhase::Done;
-            net->Raise([self] { self->handlers.Call(&InterstitialEvents::closed); });
+            Raise(*net, &InterstitialEvents::closed);
             return;
         }
-        phase = AdPhase::Showing;
-        net->Raise([self] { self->handlers.Call(&InterstitialEvents::opening); });
-        card = std::make_shared<AdCard>(CardKind::Interstitial, "Placeholder interstitial", adUnit);
-        std::weak_ptr<Interstitial> weak = self;
-        card->onClose = [weak] {
-            auto ad = weak.lock();
-            auto owner = ad ? ad->network.lock() : nullptr;
-            if (!owner || ad->destroyed)
-                return;
-            ad->phase = AdPhase::Done;
-            owner->Raise([ad] { ad->handlers.Call(&InterstitialEvents::closed); });
-        };
-        net->OpenCard(card);
+        ShowCard(*net, CardKind::Interstitial, "Placeholder interstitial");
     }
-    void Destroy() override {
-        destroyed = true;
-        handlers.Clear();
-        if (card)
-            card->open = false;
-    }
-
-    void Loaded(bool fill) {
-        auto net = network.lock();
-        if (!net)
-            return;
-        phase = fill ? AdPhase::Loaded : AdPhase::Idle;
-        auto self = shared_from_this();
-        net->Raise([self, fill] {
-            if (fill)
-                self->handlers.Call(&InterstitialEvents::loaded);
-            else
-                self->handlers.Call(&InterstitialEvents::failedToLoad, noFill);
-        });
-    }
-
-    std::weak_ptr<LocalAdNetwork> network;
-    std::string adUnit;
-    Handlers<InterstitialEvents> handlers;
-    std::shared_ptr<AdCard> card;
-    AdPhase phase = AdPhase::Idle;
-    int generation = 0;
-    bool destroyed = false;
+    void Destroy() override { Drop(); }
 };
 
-class LocalAdNetwork::Rewarded : public RewardedAd, public std::enable_shared_from_this<Rewarded> {
+class LocalAdNetwork::Rewarded : public Ad<RewardedAd, RewardedEvents> {
 public:
-    Rewarded(LocalAdNetwork& owner, std::string unit) : network(owner.weak_from_this()), adUnit(std::move(unit)) {}
-    void Subscribe(RewardedEvents events) override { handlers.Set(std::move(events)); }
-    void Unsubscribe() override {
-        handlers.Clear();
-        destroyed = true;  // a dropped video is gone for good
-        if (card)
-            card->open = false;
-    }
-    void Load(const AdRequest&) override {
-        auto net = network.lock();
-        if (!net || destroyed)
-            return;
-        phase = AdPhase::Loading;
-        const int ticket = ++generation;
-        std::weak_ptr<Rewarded> weak = shared_from_this();
-        net->ScheduleLoad(net->script.video, [weak, ticket](bool fill) {
-            auto ad = weak.lock();
-            if (ad && !ad->destroyed && ticket == ad->generation)
-                ad->Loaded(fill);
-        });
-    }
-    bool IsLoaded() const override { return !destroyed && phase == AdPhase::Loaded; }
+    Rewarded(LocalAdNetwork& owner, std::string unit) : Ad(owner, std::move(unit), &Script::video) {}
+    void Unsubscribe() override { Drop(); }  // a dropped video is gone for good
+    bool IsLoaded() const override { return loaded(); }
     void Show() override {
         auto net = network.lock();
         if (!net || destroyed)
             return;
         ++net->shows;
-        auto self = shared_from_this();
         if (phase != AdPhase::Loaded || !net->script.videoShows) {
             const AdError error = phase != AdPhase::Loaded ? AdError{1, "Not loaded"} : AdError{2, "Could not show"};
             phase = AdPhase::Done;
-            net->Raise([self, error] { self->handlers.Call(&RewardedEvents::failedToShow, error); });
+            Raise(*net, &RewardedEvents::failedToShow, error);
             return;
         }
-        phase = AdPhase::Showing;
-        net->Raise([self] { self->handlers.Call(&RewardedEvents::opening); });
-        card = std::make_shared<AdCard>(CardKind::RewardedVideo, "Placeholder rewarded video", adUnit);
-        card->remaining = net->script.videoSeconds;
-        card->endsAt = net->timeline.now() + net->script.videoSeconds;
-        std::weak_ptr<Rewarded> weak = self;
-        card->onCountdownEnd = [weak] {
-            auto ad = weak.lock();
-            auto owner = ad ? ad->network.lock() : nullptr;
-            if (!owner || ad->destroyed)
-                return;
-            if (owner->script.rewardLateBy < 0)
-                owner->Raise([ad] { ad->handlers.Call(&RewardedEvents::earnedReward, Reward{"reward", 1}); });
-        };
-        card->onClose = [weak] {
-            auto ad = weak.lock();
-            auto owner = ad ? ad->network.lock() : nullptr;
-            if (!owner || ad->destroyed)
-                return;
-            ad->phase = AdPhase::Done;
-            owner->Raise([ad] { ad->handlers.Call(&RewardedEvents::closed); });
-            if (ad->card->rewardEarned() && owner->script.rewardLateBy >= 0) {
-                owner->After(owner->script.rewardLateBy, [weak] {
-                    auto late = weak.lock();
-                    auto net = late ? late->network.lock() : nullptr;
-                    if (!net || late->destroyed)
-                        return;
-                    net->Raise([late] { late->handlers.Call(&RewardedEvents::earnedReward, Reward{"reward", 1}); });
-                });
-            }
-        };
-        net->OpenCard(card);
+        ShowCard(*net, CardKind::RewardedVideo, "Placeholder rewarded video");
     }
 
-    void Loaded(bool fill) {
-        auto net = network.lock();
-        if (!net)
+private:
+    void Prepare(LocalAdNetwork& net, AdCard& shown) override {
+        shown.length = net.script.videoSeconds;
+        shown.remaining = net.script.videoSeconds;
+        shown.endsAt = net.timeline.now() + net.script.videoSeconds;
+        std::weak_ptr<Ad> weak = shared_from_this();
+        shown.onCountdownEnd = [weak] {
+            auto ad = weak.lock();
+            auto owner = ad ? ad->network.lock() : nullptr;
+            if (owner && !ad->destroyed && owner->script.rewardLateBy < 0)
+                static_cast<Rewarded&>(*ad).Grant(*owner);
+        };
+    }
+    void Closed(LocalAdNetwork& net, const AdCard& closed) override {
+        if (!closed.rewardEarned() || net.script.rewardLateBy < 0)
             return;
-        phase = fill ? AdPhase::Loaded : AdPhase::Idle;
-        auto self = shared_from_this();
-        net->Raise([self, fill] {
-            if (fill)
-                self->handlers.Call(&RewardedEvents::loaded);
-            else
-                self->handlers.Call(&RewardedEvents::failedToLoad, noFill);
+        std::weak_ptr<Ad> weak = shared_from_this();
+        net.After(net.script.rewardLateBy, [weak] {
+            auto ad = weak.lock();
+            auto owner = ad ? ad->network.lock() : nullptr;
+            if (owner && !ad->destroyed)
+                static_cast<Rewarded&>(*ad).Grant(*owner);
         });
     }
-
-    std::weak_ptr<LocalAdNetwork> network;
-    std::string adUnit;
-    Handlers<RewardedEvents> handlers;
-    std::shared_ptr<AdCard> card;
-    AdPhase phase = AdPhase::Idle;
-    int generation = 0;
-    bool destroyed = false;
+    void Grant(LocalAdNetwork& net) { Raise(net, &RewardedEvents::earnedReward, Reward{"reward", 1}); }
 };
 
 class LocalAdNetwork::Partners : public MediationConsent {
@@ -483,7 +436,8 @@ MediationConsent& LocalAdNetwork::consent() {
 
 void LocalAdNetwork::OpenTestSuite() {
     auto card = std::make_shared<AdCard>(CardKind::TestSuite, "Mediation test suite (placeholder)", "");
-    for (const auto& adapter : adapters()) {
+    card->listed = adapters();
+    for (const auto& adapter : card->listed) {
         card->rows.push_back(adapter.name + ": " + (adapter.state == AdapterState::Ready ? "ready" : "not ready"));
         engine::Log::Info("[LocalAdNetwork] test suite: " + card->rows.back());
     }

@@ -94,15 +94,13 @@ public:
     void OpenTestSuite() override;
 
 private:
+    template <class Interface, class Events>
+    class Ad;
     class Banner;
     class Interstitial;
     class Rewarded;
     class Partners;
     class Worker;
-    friend class Banner;
-    friend class Interstitial;
-    friend class Rewarded;
-    friend class Partners;
 
     /// Runs `action` at `now + delay` (in `Update`).
     void After(double delay, std::function<void()> action);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <random>
 #include <sstream>
 #include <thread>
@@ -125,12 +126,16 @@ void LocalGameService::Authenticate(std::function<void(bool)> answer) {
         }
         signedIn = true;
         Save();
+        Notify(ServiceScreen::Kind::SignedIn, "Signed in as " + playerName);
         reply(true);
     });
 }
 
 void LocalGameService::SignOut() {
+    if (!signedIn)
+        return;
     signedIn = false;
+    Notify(ServiceScreen::Kind::SignedOut, "Signed out");
 }
 
 void LocalGameService::ReportScore(std::int64_t value, const std::string& leaderboardId,
@@ -209,20 +214,30 @@ void LocalGameService::LoadScores(const std::string& leaderboardId,
 
 void LocalGameService::ShowLeaderboardUI() {
     std::vector<std::string> rows;
-    for (const auto& [board, value] : bestScores)
+    std::vector<ScreenEntry> entries;
+    for (const auto& [board, value] : bestScores) {
         rows.push_back(fmt::format("{}: 1. {} {}", board, playerName, value));
+        entries.push_back({board, "1. " + playerName, std::to_string(value)});
+    }
     if (rows.empty())
         rows.push_back("No scores yet");
-    Open(std::make_shared<ServiceScreen>(ServiceScreen::Kind::Leaderboards, "Leaderboards", std::move(rows)));
+    Open(std::make_shared<ServiceScreen>(ServiceScreen::Kind::Leaderboards, "Leaderboards", std::move(rows),
+                                         std::move(entries), LocalUserName()));
 }
 
 void LocalGameService::ShowAchievementsUI() {
     std::vector<std::string> rows;
-    for (const auto& [id, percent] : progress)
-        rows.push_back(fmt::format("{}: {}%{}", id, percent, percent >= 100 ? " (unlocked)" : ""));
+    std::vector<ScreenEntry> entries;
+    for (const auto& [id, percent] : progress) {
+        const bool done = percent >= 100;
+        rows.push_back(fmt::format("{}: {}%{}", id, percent, done ? " (unlocked)" : ""));
+        // Whole percents rounded down, so that nothing unfinished reads as 100%.
+        entries.push_back({id, "", fmt::format("{}%", static_cast<int>(std::floor(percent))), percent / 100, done});
+    }
     if (rows.empty())
         rows.push_back("No achievements yet");
-    Open(std::make_shared<ServiceScreen>(ServiceScreen::Kind::Achievements, "Achievements", std::move(rows)));
+    Open(std::make_shared<ServiceScreen>(ServiceScreen::Kind::Achievements, "Achievements", std::move(rows),
+                                         std::move(entries), LocalUserName()));
 }
 
 void LocalGameService::Open(std::shared_ptr<ServiceScreen> screen) {
@@ -236,6 +251,17 @@ void LocalGameService::Open(std::shared_ptr<ServiceScreen> screen) {
     engine::Log::Info("[LocalGameService] " + shown->title());
     for (const auto& row : shown->rows())
         engine::Log::Info("[LocalGameService]   " + row);
+}
+
+void LocalGameService::Notify(ServiceScreen::Kind kind, std::string text) {
+    auto notice = std::make_shared<ServiceScreen>(kind, std::move(text), std::vector<std::string>{},
+                                                  std::vector<ScreenEntry>{}, LocalUserName());
+    if (viewer) {
+        viewer(notice);
+        return;
+    }
+    engine::Log::Info("[LocalGameService] " + notice->title());
+    notice->Close();
 }
 
 void LocalGameService::Load() {

@@ -17,17 +17,38 @@ class Engine;
 
 namespace platform::gameservice {
 
-/// A screen of the game service: the leaderboards or the achievements, as rows of text. The view
-/// draws it while it is open; its close button and the back key close it.
+/// One entry of a game service screen: a leaderboard with the local player's best score, or an
+/// achievement with its progress.
+struct ScreenEntry {
+    std::string name;      ///< the leaderboard's or the achievement's id
+    std::string detail;    ///< the player's rank and name; for an achievement, empty
+    std::string value;     ///< the score, or the progress in percent
+    double progress = -1;  ///< 0 to 1 for an achievement; negative for a score
+    bool done = false;     ///< an unlocked achievement
+};
+
+/// A screen of the game service: the leaderboards or the achievements, or a short notice that the
+/// local player signed in or out. The view draws it while it is open; its close button and the back
+/// key close a screen, and a notice closes by itself.
 class ServiceScreen {
 public:
-    enum class Kind { Leaderboards, Achievements };
-    ServiceScreen(Kind kind, std::string title, std::vector<std::string> rows)
-        : screenKind(kind), text(std::move(title)), lines(std::move(rows)) {}
+    enum class Kind { Leaderboards, Achievements, SignedIn, SignedOut };
+    ServiceScreen(Kind kind, std::string title, std::vector<std::string> rows, std::vector<ScreenEntry> entries = {},
+                  std::string player = {})
+        : screenKind(kind),
+          text(std::move(title)),
+          lines(std::move(rows)),
+          list(std::move(entries)),
+          who(std::move(player)) {}
 
     Kind kind() const { return screenKind; }
+    bool isNotice() const { return screenKind == Kind::SignedIn || screenKind == Kind::SignedOut; }
     const std::string& title() const { return text; }
+    /// The screen as lines of text, for the log.
     const std::vector<std::string>& rows() const { return lines; }
+    const std::vector<ScreenEntry>& entries() const { return list; }
+    /// The name of the signed-in player; empty while nobody is signed in.
+    const std::string& player() const { return who; }
     bool isOpen() const { return open; }
     void Close() { open = false; }
 
@@ -35,6 +56,8 @@ private:
     Kind screenKind;
     std::string text;
     std::vector<std::string> lines;
+    std::vector<ScreenEntry> list;
+    std::string who;
     bool open = true;
 };
 
@@ -68,8 +91,10 @@ public:
     bool activated() const { return isActivated; }
 
     using ScreenViewer = std::function<void(const std::shared_ptr<ServiceScreen>&)>;
+    /// Receives every screen and notice as it opens. Without a viewer, screens and notices go to
+    /// the log and a notice closes at once.
     void SetViewer(ScreenViewer viewer);
-    /// The screen on show, or none.
+    /// The leaderboard or achievement screen on show, or none. Notices never count.
     std::shared_ptr<ServiceScreen> screen() const;
 
     void Activate(bool debugLog) override;
@@ -94,6 +119,8 @@ private:
     void Load();
     void Save();
     void Open(std::shared_ptr<ServiceScreen> screen);
+    /// Tells the player that they signed in or out.
+    void Notify(ServiceScreen::Kind kind, std::string text);
 
     std::filesystem::path folder;
     Timeline timeline;

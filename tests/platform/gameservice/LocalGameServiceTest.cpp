@@ -1,4 +1,6 @@
+#include <memory>
 #include <thread>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -60,4 +62,39 @@ TEST(LocalGameServiceTest, AnswersComputedOnItsOwnThreadArriveOnTheMainThread) {
     EXPECT_EQ(heardOn, std::thread::id()) << "never inside the call";
     platform::MainThreadQueue::Shared().Drain();
     EXPECT_EQ(heardOn, std::this_thread::get_id());
+}
+
+TEST(LocalGameServiceTest, ScreensListTheirEntriesAndNoticesTellOfSigningInAndOut) {
+    TempFolder folder;
+    LocalGameService service(folder.path());
+    std::vector<std::shared_ptr<ServiceScreen>> opened;
+    service.SetViewer([&](const std::shared_ptr<ServiceScreen>& screen) { opened.push_back(screen); });
+    service.SignOut();
+    EXPECT_TRUE(opened.empty()) << "nobody was signed in";
+
+    service.script.playerName = "Ada";
+    service.Authenticate(nullptr);
+    service.Update(1);
+    ASSERT_EQ(opened.size(), 1u);
+    EXPECT_EQ(opened[0]->kind(), ServiceScreen::Kind::SignedIn);
+    EXPECT_EQ(opened[0]->title(), "Signed in as Ada");
+    EXPECT_FALSE(service.screen()) << "a notice is not a screen";
+
+    service.ReportProgress("first_win", 100, nullptr);
+    service.ReportProgress("clear_10", 99.6, nullptr);
+    service.ShowAchievementsUI();
+    const auto& entries = service.screen()->entries();
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0].name, "clear_10");
+    EXPECT_EQ(entries[0].value, "99%") << "nothing unfinished reads as done";
+    EXPECT_FALSE(entries[0].done);
+    EXPECT_DOUBLE_EQ(entries[0].progress, 0.996);
+    EXPECT_TRUE(entries[1].done);
+    EXPECT_EQ(service.screen()->player(), "Ada");
+
+    service.SignOut();
+    EXPECT_EQ(opened.back()->kind(), ServiceScreen::Kind::SignedOut);
+    service.ShowLeaderboardUI();
+    EXPECT_TRUE(service.screen()->entries().empty());
+    EXPECT_EQ(service.screen()->player(), "") << "signed out";
 }

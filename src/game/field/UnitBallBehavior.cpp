@@ -1,0 +1,7 @@
+#include "game/field/UnitBallBehavior.h"
+
+#include "foundation/pool/ObjectPool.h"
+
+void UnitBallBehavior::Release() {
+    Tavik::ObjectPool::Recycle(object());
+}
