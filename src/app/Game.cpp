@@ -22,6 +22,7 @@
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
 #include "platform/PlatformComponents.h"
@@ -106,6 +107,7 @@ void RegisterComponents() {
     Tavik::RegisterServicesComponents(types);
     RegisterFieldComponents(types);
     RegisterCrossPromotionComponents(types);
+    RegisterNavigationWidgetComponents(types);
 }
 
 namespace {
