@@ -22,6 +22,7 @@
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "game/screens/ScreensComponents.h"
 #include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
@@ -106,14 +107,16 @@ void RegisterComponents() {
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
     RegisterFieldComponents(types);
+    RegisterScreensComponents(types);
     RegisterCrossPromotionComponents(types);
     RegisterNavigationWidgetComponents(types);
 }
 
 namespace {
 
-/// The scene that the game opens with.
-constexpr const char* firstScene = "Splash";
+/// The scenes that the game may open with, the first that the content has: the splash scene, or
+/// straight the game scene at the next level to play.
+constexpr const char* firstScenes[] = {"Splash", "Game"};
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "gorpy: %s\n", line.c_str());
@@ -177,8 +180,12 @@ int Run(const Options& options) {
     try {
         LoadLayerNames();
         audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
-        if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
-            engine.LoadSceneNow(firstScene);
+        for (const char* first : firstScenes) {
+            if (engine::Resources::Locate(std::string("scenes/") + first + ".yaml")) {
+                engine.LoadSceneNow(first);
+                break;
+            }
+        }
     } catch (const std::exception& e) {
         // A fault in the content at start-up ends the process with its message.
         return Fail(e.what());

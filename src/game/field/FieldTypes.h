@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "game/data/ProductInfo.h"
+
 /// Which aim guide the screen shows.
 enum class ShootGuideType : std::int32_t { None = 0, Unit = 1, Bomb = 2, Missile = 3 };
 
