@@ -10,7 +10,6 @@
 #include "game/data/Game.h"
 #include "game/data/GameData.h"
 #include "game/screens/ingame/PanelGame.h"
-#include "game/screens/scenes/GamePlayerRecord.h"
 #include "services/ads/AdControl.h"
 #include "storage/eventbus/EventBus.h"
 #include "ui/audio/AudioKitUtil.h"
@@ -40,7 +39,6 @@ void SceneBase::Created() {
     if (!navigationController)
         throw std::logic_error("No UINavigationController found.");
     G::InitEngineSetting();
-    GamePlayerRecord::Connect();
     object().AddComponent<Tavik::BackButtonController>().Init(*this);
     navigationController->onBeforeChangeScene.Add({this, &SceneBase::OnBeforeChangeScene}, true);
     navigationController->OnChangeScene();
