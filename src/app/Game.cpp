@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
@@ -100,6 +101,7 @@ void RegisterComponents() {
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
+    engine::RegisterAudioComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
     platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
