@@ -44,17 +44,19 @@ protected:
               Days("attend") +
                   "  - { name: Close, components: [ { type: Button } ] }\n"
                   "  - { name: Ad, components: [ { type: Button }, { type: WidgetProductBuy, btnBuy: \"@Ad\" } ] }\n");
-        Panel("reward_attend",
-              "type: PanelRewardAttend, btnClose: \"@Buttons/Close\", widButtons: \"@Buttons\", widCoinBurst: \"@Coins\","
-              " widReward: \"@One\", lblAmount: \"@One/Amount\", widRewards: \"@Two\","
-              " lblAmounts: [\"@Two/A\", \"@Two/B\"]",
-              "  - { name: Coins, components: [ { type: WidgetCoinBurst, lblCoin: \"@Coins\" }, { type: Label } ] }\n"
-              "  - name: One\n"
-              "    children: [ { name: Amount, components: [ { type: Label } ] } ]\n"
-              "  - name: Two\n"
-              "    children: [ { name: A, components: [ { type: Label } ] }, { name: B, components: [ { type: Label } ] } ]\n"
-              "  - name: Buttons\n"
-              "    children: [ { name: Close, components: [ { type: Button } ] } ]\n");
+        Panel(
+            "reward_attend",
+            "type: PanelRewardAttend, btnClose: \"@Buttons/Close\", widButtons: \"@Buttons\", widCoinBurst: \"@Coins\","
+            " widReward: \"@One\", lblAmount: \"@One/Amount\", widRewards: \"@Two\","
+            " lblAmounts: [\"@Two/A\", \"@Two/B\"]",
+            "  - { name: Coins, components: [ { type: WidgetCoinBurst, lblCoin: \"@Coins\" }, { type: Label } ] }\n"
+            "  - name: One\n"
+            "    children: [ { name: Amount, components: [ { type: Label } ] } ]\n"
+            "  - name: Two\n"
+            "    children: [ { name: A, components: [ { type: Label } ] }, { name: B, components: [ { type: Label } ] "
+            "} ]\n"
+            "  - name: Buttons\n"
+            "    children: [ { name: Close, components: [ { type: Button } ] } ]\n");
         Panel("ad_video", "type: PanelAdRewardVideo, timeout: 10");
         Panel("attend_view", "type: PanelAttendView, lblRemainTime: \"@Remain\", " + DayList(),
               Days("attend_view") + "  - { name: Remain, components: [ { type: Label } ] }\n");

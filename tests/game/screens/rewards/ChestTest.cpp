@@ -29,11 +29,13 @@ protected:
             "      - name: Ad\n"
             "        components:\n"
             "          - { type: Button }\n"
-            "          - { type: WidgetProductBuy, btnBuy: \"@Buttons/Ad\", completeFeedbackPanelType: reward_chest_more }\n";
+            "          - { type: WidgetProductBuy, btnBuy: \"@Buttons/Ad\", completeFeedbackPanelType: "
+            "reward_chest_more }\n";
         Panel("reward_level_claim", claim, claimChildren);
         Panel("reward_star_claim", claim, claimChildren);
         Panel("reward_chest_more",
-              "type: PanelRewardChestMore, btnClose: \"@Buttons/Close\", widButtons: \"@Buttons\", lblAmount: \"@Amount\"",
+              "type: PanelRewardChestMore, btnClose: \"@Buttons/Close\", widButtons: \"@Buttons\", lblAmount: "
+              "\"@Amount\"",
               "  - { name: Amount, components: [ { type: Label } ] }\n"
               "  - name: Buttons\n"
               "    children: [ { name: Close, components: [ { type: Button } ] } ]\n");
@@ -53,7 +55,8 @@ protected:
                   "            components:\n"
                   "              - { type: Button }\n"
                   "              - { type: WidgetChestStar, btnOpen: \"@UI Root/Root/Star\", widNormal: \"@UI "
-                  "Root/Root/Star/Normal\", widReady: \"@UI Root/Root/Star/Ready\", widLocked: \"@UI Root/Root/Star/Locked\", "
+                  "Root/Root/Star/Normal\", widReady: \"@UI Root/Root/Star/Ready\", widLocked: \"@UI "
+                  "Root/Root/Star/Locked\", "
                   "lblProgress: \"@UI Root/Root/Star/Normal\", barProgress: \"@UI Root/Root/Star/Bar\" }\n"
                   "            children:\n" +
                   Indent(kStates) +
