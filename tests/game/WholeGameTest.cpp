@@ -124,7 +124,7 @@ TEST_F(WholeGameTest, ALevelOutOfShotsOffersARevive) {
     // Coins pay for five more shots on the same board.
     GameData::instance().IncrCoin(500, false);
     ASSERT_TRUE(WaitFor([this] { return nav().topPanel()->isOpened(); }, 5));
-    Tap(*nav().topPanel()->object().Find("Window/Revive"));
+    Tap(*nav().topPanel()->object().Find("Window/Revive/Button"));
     ASSERT_TRUE(WaitForAim());
     EXPECT_EQ(model().GetRemainShootCount(), 5);
     EXPECT_EQ(GameData::instance().GetReviveCount(), 1);

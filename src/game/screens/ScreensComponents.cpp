@@ -4,9 +4,7 @@
 #include "game/screens/ingame/PanelGame.h"
 #include "game/screens/ingame/PanelStageStart.h"
 #include "game/screens/ingame/VWidgetUseItem.h"
-#include "game/screens/menus/PanelPause.h"
-#include "game/screens/results/PanelGameOver.h"
-#include "game/screens/results/PanelStageClear.h"
+#include "game/screens/menus/MenuScreensComponents.h"
 #include "game/screens/scenes/PanelBase.h"
 #include "game/screens/scenes/PanelGameLoading.h"
 #include "game/screens/scenes/SceneBase.h"
@@ -23,8 +21,5 @@ void RegisterScreensComponents(engine::ComponentTypes& types) {
     types.Add<WidgetMission>("WidgetMission");
     types.Add<WidgetUseItemN>("WidgetUseItemN");
     types.Add<WidgetUseItemT>("WidgetUseItemT");
-    types.Add<PanelStageClear>("PanelStageClear");
-    types.Add<PanelGameContinue>("PanelGameContinue");
-    types.Add<PanelGameOver>("PanelGameOver");
-    types.Add<PanelPause>("PanelPause");
+    RegisterMenuScreensComponents(types);
 }

@@ -1,23 +1,28 @@
 #include "game/screens/results/PanelGameOver.h"
 
+#include "engine/core/Object.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Label.h"
 #include "game/data/AnalyticHelper.h"
 #include "game/data/G.h"
 #include "game/data/Game.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSettings.h"
 #include "game/screens/results/ResultFlow.h"
+#include "game/screens/widgets/WidgetProductBuy.h"
 #include "ui/panels/UINavigationController.h"
 
 namespace {
 
-void ReportFail(AnalyticHelper::ResultActions action) {
-    AnalyticHelper::ReportButtonAction(AnalyticHelper::EventNames::STAGE_RESULT_FAIL_ACTION,
-                                       AnalyticHelper::Name(action));
+using AnalyticHelper::EventNames;
+using AnalyticHelper::ResultActions;
+
+void ReportFail(ResultActions action) {
+    AnalyticHelper::ReportButtonAction(EventNames::STAGE_RESULT_FAIL_ACTION, AnalyticHelper::Name(action));
 }
 
 }  // namespace
+
+// --- Game over ------------------------------------------------------------------------------------
 
 void PanelGameOver::Describe(engine::Fields& fields) {
     PanelBase::Describe(fields);
@@ -25,6 +30,7 @@ void PanelGameOver::Describe(engine::Fields& fields) {
 }
 
 void PanelGameOver::OnStart() {
+    PanelBase::OnStart();
     if (btnClose)
         btnClose->onClick.Add({this, &PanelGameOver::OnClick_Close});
     if (btnExit)
@@ -35,7 +41,7 @@ void PanelGameOver::OnClick_Close() {
     if (leaving)
         return;
     leaving = true;
-    ReportFail(AnalyticHelper::ResultActions::exit);
+    ReportFail(ResultActions::exit);
     if (GameData::instance().IsNoAds()) {
         OnClosedAdInterstitial();
         return;
@@ -45,11 +51,9 @@ void PanelGameOver::OnClick_Close() {
 }
 
 void PanelGameOver::OnClick_Restart() {
+    if (leaving)
+        return;
     Game::openGameReady = true;
-    OnClick_Close();
-}
-
-void PanelGameOver::GoBack() {
     OnClick_Close();
 }
 
@@ -64,50 +68,57 @@ void PanelGameOver::OnClosedAdInterstitial() {
         navigation->ChangeScene("Title");
 }
 
+// --- Continue -------------------------------------------------------------------------------------
+
 void PanelGameContinue::Describe(engine::Fields& fields) {
     PanelBase::Describe(fields);
-    fields("btnClose", btnClose)("btnCoin", btnCoin)("lblPrice", lblPrice);
+    fields("btnClose", btnClose)("btnAd", btnAd)("btnCoin", btnCoin)("btnCoinOnly", btnCoinOnly);
+}
+
+ProductInfo PanelGameContinue::ReviveProduct() const {
+    return ProductInfo(ProductItemType::revive, 0, 1, Money{MoneyType::coin, priceRevive});
 }
 
 void PanelGameContinue::OnCreated() {
+    PanelBase::OnCreated();
+    // Nothing offers these two; a button that does nothing is not shown.
+    for (auto* unused : {btnAd.TryGet(), btnCoinOnly.TryGet()})
+        if (unused)
+            unused->object().setActive(false);
     priceRevive = GameSettings::instance().GetPriceRevive(GameData::instance().GetReviveCount());
-    if (lblPrice)
-        lblPrice->text = std::to_string(priceRevive);
+    if (!btnCoin)
+        return;
+    btnCoin->Init(
+        ReviveProduct(), "", {this, [] { ReportFail(ResultActions::revive); }},
+        {this,
+         [this](bool success) {
+             if (!success)
+                 return;
+             AnalyticHelper::ReportUse(ProductInfo(ProductItemType::coin, 0, priceRevive, Money::NOT_AVAILABLE));
+             AnalyticHelper::ReportBuy(ReviveProduct(), AnalyticHelper::BuyLocations::result);
+             AnalyticHelper::ReportUse(ReviveProduct());
+             AnalyticHelper::ReportGameContinue(Game::mode, GameData::instance().GetCurrPlayingLevel(),
+                                                AnalyticHelper::ContinueTypes::coin);
+         }},
+        {this, &PanelGameContinue::OnCompleteBuy});
 }
 
 void PanelGameContinue::OnStart() {
+    PanelBase::OnStart();
     if (btnClose)
         btnClose->onClick.Add({this, &PanelGameContinue::OnClick_Close});
-    if (btnCoin)
-        btnCoin->onClick.Add({this, &PanelGameContinue::OnClick_Coin});
 }
 
 void PanelGameContinue::OnClick_Close() {
     if (willDispose())
         return;
-    ReportFail(AnalyticHelper::ResultActions::exit);
+    ReportFail(ResultActions::exit);
     G::isPaused = false;
     Close();
 }
 
-void PanelGameContinue::OnClick_Coin() {
-    if (willDispose())
-        return;
-    ReportFail(AnalyticHelper::ResultActions::revive);
-    GameData& data = GameData::instance();
-    const bool paid = data.DecrMoney(Money{MoneyType::coin, priceRevive});
-    if (paid) {
-        AnalyticHelper::ReportUse(ProductInfo(ProductItemType::coin, 0, priceRevive, Money()));
-        const ProductInfo revive(ProductItemType::revive, 0, 1, Money{MoneyType::coin, priceRevive});
-        AnalyticHelper::ReportBuy(revive, AnalyticHelper::BuyLocations::result);
-        AnalyticHelper::ReportUse(revive);
-        AnalyticHelper::ReportGameContinue(Game::mode, data.GetCurrPlayingLevel(), AnalyticHelper::ContinueTypes::coin);
-    }
-    OnCompleteBuy(paid);
-}
-
 void PanelGameContinue::OnCompleteBuy(bool success) {
-    if (!success)
+    if (!success || willDispose())
         return;
     GameData::instance().IncrReviveCount();
     canRevive = true;
@@ -115,5 +126,6 @@ void PanelGameContinue::OnCompleteBuy(bool success) {
 }
 
 void PanelGameContinue::OnBeforeClosing() {
+    PanelBase::OnBeforeClosing();
     SetCloseResult(canRevive);
 }

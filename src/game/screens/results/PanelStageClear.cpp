@@ -2,7 +2,6 @@
 
 #include "engine/core/Format.h"
 #include "engine/widgets/Button.h"
-#include "game/data/AnalyticHelper.h"
 #include "game/data/GameData.h"
 #include "game/field/GameModel.h"
 #include "game/screens/PanelType.h"
@@ -18,29 +17,33 @@ void PanelStageClear::Describe(engine::Fields& fields) {
 }
 
 void PanelStageClear::OnCreated() {
+    PanelBase::OnCreated();
     Tavik::VibrationControl::Vibrate(Tavik::VibrationStyle::SUCCESS);
     GameData& data = GameData::instance();
     data.IncrInterstitialCount();
     data.SetFirstClearFlag();
 }
 
-void PanelStageClear::Init(GameModel& model) {
+void PanelStageClear::Init(const GameModel& model) {
     star = model.GetEarnedStar(GameData::instance().GetScore());
     if (widMission)
         widMission->Init(model.GetShootLimit(), model.GetMission());
 }
 
 void PanelStageClear::OnStart() {
+    PanelBase::OnStart();
     if (btnClose)
         btnClose->onClick.Add({this, &PanelStageClear::OnClick_Close});
     if (btnContinue)
         btnContinue->onClick.Add({this, &PanelStageClear::OnClick_Continue});
     if (animStar)
         animStar->Play(engine::Format("LAni_Clear_Star_{0:00}", star), {this, &PanelStageClear::OpenReview});
+    else
+        OpenReview();
 }
 
 void PanelStageClear::OpenReview() {
-    if (!GameData::instance().CanShowReview(AnalyticHelper::ReviewLocations::result))
+    if (leaving || !GameData::instance().CanShowReview(AnalyticHelper::ReviewLocations::result))
         return;
     if (Tavik::UINavigationController* navigation = navigationController())
         PanelType::PushIfShipped(*navigation, PanelType::REVIEW);
@@ -51,10 +54,6 @@ void PanelStageClear::OnClick_Close() {
 }
 
 void PanelStageClear::OnClick_Continue() {
-    OpenAdInterstitial();
-}
-
-void PanelStageClear::GoBack() {
     OpenAdInterstitial();
 }
 

@@ -12,9 +12,9 @@ class AnimationEndListener;
 class GameModel;
 class WidgetMission;
 
-/// The panel after a cleared level ("stage_clear"): the stars earned and the level's missions. It
-/// ends the visit to the game scene: closing it shows an interstitial when one is due and ads are
-/// on, then changes to the title scene.
+/// The panel after a cleared level ("stage_clear"): the stars earned and the level's missions,
+/// then, when it is due, the review prompt. It ends the visit to the game scene: closing it shows
+/// an interstitial when ads are on and one is due, then changes to the title scene.
 class PanelStageClear : public PanelBase {
 public:
     engine::Ref<engine::widgets::Button> btnClose;
@@ -27,11 +27,11 @@ public:
 
     void Describe(engine::Fields& fields) override;
 
-    /// Called by the opener right after the push.
-    void Init(GameModel& model);
+    /// Called by the opener right after the push, before the panel starts.
+    void Init(const GameModel& model);
     void OnClick_Close();
     void OnClick_Continue();
-    void GoBack() override;
+    void GoBack() override { OpenAdInterstitial(); }
     void OnCompleteAdInterstitial(bool success);
     void OnClosedAdInterstitial();
 
@@ -40,6 +40,7 @@ protected:
     void OnStart() override;
 
 private:
+    /// Once: the interstitial when one is due, then the title.
     void OpenAdInterstitial();
     void OpenReview();
     bool leaving = false;

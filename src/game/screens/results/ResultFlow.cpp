@@ -2,6 +2,7 @@
 
 #include "game/data/GameData.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/results/PanelAd.h"
 #include "ui/panels/UINavigationController.h"
 #include "ui/panels/UIPanelController.h"
 
@@ -9,7 +10,6 @@ namespace ResultFlow {
 
 void OpenAdInterstitial(Tavik::UIPanelController& panel, AnalyticHelper::InterstitialAdLocations location,
                         engine::Callback<bool> onComplete) {
-    (void)location;
     Tavik::UINavigationController* navigation = panel.navigationController();
     Tavik::UIPanelController* ad = navigation ? PanelType::PushIfShipped(*navigation, PanelType::AD_INTERSTITIAL) : nullptr;
     if (!ad) {
@@ -17,6 +17,8 @@ void OpenAdInterstitial(Tavik::UIPanelController& panel, AnalyticHelper::Interst
         return;
     }
     ad->onClose.Add(std::move(onComplete), true);
+    if (auto* interstitial = dynamic_cast<PanelAdInterstitial*>(ad))
+        interstitial->Init(location);
 }
 
 void CountInterstitial(bool success) {
