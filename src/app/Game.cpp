@@ -22,6 +22,7 @@
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "game/prototype/PrototypeComponents.h"
 #include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
@@ -108,6 +109,7 @@ void RegisterComponents() {
     RegisterFieldComponents(types);
     RegisterCrossPromotionComponents(types);
     RegisterNavigationWidgetComponents(types);
+    P3::RegisterPrototypeComponents(types);
 }
 
 namespace {
