@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
@@ -23,6 +24,7 @@
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
 #include "game/prototype/PrototypeComponents.h"
+#include "game/screens/ScreensComponents.h"
 #include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
@@ -100,6 +102,7 @@ void RegisterComponents() {
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
+    engine::RegisterAudioComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
     platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
@@ -107,6 +110,7 @@ void RegisterComponents() {
     Tavik::RegisterUiComponents(types);
     Tavik::RegisterServicesComponents(types);
     RegisterFieldComponents(types);
+    RegisterScreensComponents(types);
     RegisterCrossPromotionComponents(types);
     RegisterNavigationWidgetComponents(types);
     P3::RegisterPrototypeComponents(types);
@@ -114,8 +118,9 @@ void RegisterComponents() {
 
 namespace {
 
-/// The scene that the game opens with.
-constexpr const char* firstScene = "Splash";
+/// The scenes that the game may open with, the first that the content has: the splash scene, or
+/// straight the game scene at the next level to play.
+constexpr const char* firstScenes[] = {"Splash", "Game"};
 
 int Fail(const std::string& line) {
     std::fprintf(stderr, "gorpy: %s\n", line.c_str());
@@ -179,8 +184,12 @@ int Run(const Options& options) {
     try {
         LoadLayerNames();
         audio.LoadIndex();  // before any scene, so that content naming a missing sound fails
-        if (engine::Resources::Locate(std::string("scenes/") + firstScene + ".yaml"))
-            engine.LoadSceneNow(firstScene);
+        for (const char* first : firstScenes) {
+            if (engine::Resources::Locate(std::string("scenes/") + first + ".yaml")) {
+                engine.LoadSceneNow(first);
+                break;
+            }
+        }
     } catch (const std::exception& e) {
         // A fault in the content at start-up ends the process with its message.
         return Fail(e.what());

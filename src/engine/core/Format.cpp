@@ -283,14 +283,14 @@ std::string Default(const Number& n, char letter, const NumberSeparators& separa
     return WithSign(n, General(d, n.single ? 7 : 15, letter, separators), d);
 }
 
-std::string Hexadecimal(const FormatArg& arg, bool upper, int precision, std::string_view spec) {
+std::string Hexadecimal(const FormatArg& arg, bool upper, int precision, std::string_view specifier) {
     uint64_t bits = arg.unsignedValue();
     if (arg.kind() == FormatArg::Kind::Signed) {
         bits = static_cast<uint64_t>(arg.signedValue());
         if (arg.bits() < 64)
             bits &= (uint64_t{1} << arg.bits()) - 1;
     } else if (arg.kind() != FormatArg::Kind::Unsigned) {
-        Fail("hexadecimal needs an integer", spec);
+        Fail("hexadecimal needs an integer", specifier);
     }
     std::string digits = upper ? fmt::format("{:X}", bits) : fmt::format("{:x}", bits);
     if (static_cast<int>(digits.size()) < precision)
@@ -298,7 +298,7 @@ std::string Hexadecimal(const FormatArg& arg, bool upper, int precision, std::st
     return digits;
 }
 
-std::string Standard(const Number& n, char letter, int precision, std::string_view spec,
+std::string Standard(const Number& n, char letter, int precision, std::string_view specifier,
                      const NumberSeparators& separators) {
     const bool lower = letter >= 'a' && letter <= 'z';
     const char upper = lower ? static_cast<char>(letter - 'a' + 'A') : letter;
@@ -306,7 +306,7 @@ std::string Standard(const Number& n, char letter, int precision, std::string_vi
     switch (upper) {
         case 'D': {
             if (!n.integral)
-                Fail("\"D\" needs an integer", spec);
+                Fail("\"D\" needs an integer", specifier);
             std::string digits = Fixed(d, 0, false, separators);
             if (static_cast<int>(digits.size()) < precision)
                 digits.insert(0, precision - digits.size(), '0');
@@ -339,7 +339,7 @@ std::string Standard(const Number& n, char letter, int precision, std::string_vi
                 return Default(n, 'E', separators);
             d = Shortest(n.value, n.single);
             return WithSign(n, General(d, n.single ? 7 : 15, 'E', separators), d);
-        default: Fail("unknown standard format", spec);
+        default: Fail("unknown standard format", specifier);
     }
 }
 
@@ -368,14 +368,14 @@ size_t ExponentLength(std::string_view section, size_t at) {
 }
 
 // Index of the closing quote of a literal opened at `at`.
-size_t ClosingQuote(std::string_view section, size_t at, std::string_view spec) {
+size_t ClosingQuote(std::string_view section, size_t at, std::string_view specifier) {
     const size_t end = section.find(section[at], at + 1);
     if (end == std::string_view::npos)
-        Fail("unterminated quote", spec);
+        Fail("unterminated quote", specifier);
     return end;
 }
 
-Layout Analyze(std::string_view section, std::string_view spec) {
+Layout Analyze(std::string_view section, std::string_view specifier) {
     Layout layout;
     int thousandPos = -1;
     int thousandCount = 0;
@@ -406,7 +406,7 @@ Layout Analyze(std::string_view section, std::string_view spec) {
                 break;
             case '%': ++layout.percents; break;
             case '\'':
-            case '"': i = ClosingQuote(section, i, spec); break;
+            case '"': i = ClosingQuote(section, i, specifier); break;
             case '\\': ++i; break;
             case 'E':
             case 'e':
@@ -431,9 +431,9 @@ Layout Analyze(std::string_view section, std::string_view spec) {
     return layout;
 }
 
-std::string Render(std::string_view section, Decimal v, Decimal& shown, std::string_view spec,
+std::string Render(std::string_view section, Decimal v, Decimal& shown, std::string_view specifier,
                    const NumberSeparators& separators) {
-    const Layout layout = Analyze(section, spec);
+    const Layout layout = Analyze(section, specifier);
     int exponent = 0;
     if (layout.scientific) {
         if (!v.IsZero()) {
@@ -496,7 +496,7 @@ std::string Render(std::string_view section, Decimal v, Decimal& shown, std::str
             case ',': break;
             case '\'':
             case '"': {
-                const size_t end = ClosingQuote(section, i, spec);
+                const size_t end = ClosingQuote(section, i, specifier);
                 out.append(section.substr(i + 1, end - i - 1));
                 i = end;
                 break;
@@ -525,28 +525,28 @@ std::string Render(std::string_view section, Decimal v, Decimal& shown, std::str
     return out;
 }
 
-std::vector<std::string_view> Sections(std::string_view spec) {
+std::vector<std::string_view> Sections(std::string_view specifier) {
     std::vector<std::string_view> sections;
     size_t begin = 0;
-    for (size_t i = 0; i < spec.size(); ++i) {
-        const char c = spec[i];
+    for (size_t i = 0; i < specifier.size(); ++i) {
+        const char c = specifier[i];
         if (c == '\\') {
             ++i;
         } else if (c == '\'' || c == '"') {
-            i = ClosingQuote(spec, i, spec);
+            i = ClosingQuote(specifier, i, specifier);
         } else if (c == ';') {
-            sections.push_back(spec.substr(begin, i - begin));
+            sections.push_back(specifier.substr(begin, i - begin));
             begin = i + 1;
         }
     }
-    sections.push_back(spec.substr(begin));
+    sections.push_back(specifier.substr(begin));
     if (sections.size() > 3)
         sections.resize(3);
     return sections;
 }
 
-std::string Custom(const Number& n, std::string_view spec, const NumberSeparators& separators) {
-    const auto sections = Sections(spec);
+std::string Custom(const Number& n, std::string_view specifier, const NumberSeparators& separators) {
+    const auto sections = Sections(specifier);
     const bool hasZeroSection = sections.size() >= 3 && !sections[2].empty();
     size_t chosen = 0;
     bool sign = true;
@@ -557,9 +557,9 @@ std::string Custom(const Number& n, std::string_view spec, const NumberSeparator
         chosen = 2;
     }
     Decimal shown;
-    std::string out = Render(sections[chosen], n.magnitude, shown, spec, separators);
+    std::string out = Render(sections[chosen], n.magnitude, shown, specifier, separators);
     if (shown.IsZero() && !n.magnitude.IsZero() && hasZeroSection)
-        return Render(sections[2], {}, shown, spec, separators);
+        return Render(sections[2], {}, shown, specifier, separators);
     if (sign && n.negative && !shown.IsZero())
         out.insert(out.begin(), '-');
     return out;
@@ -600,7 +600,7 @@ void SkipBlanks(std::string_view pattern, size_t& at) {
 
 }  // namespace
 
-std::string FormatValue(const FormatArg& value, std::string_view spec, const NumberSeparators& separators) {
+std::string FormatValue(const FormatArg& value, std::string_view specifier, const NumberSeparators& separators) {
     Number n;
     switch (value.kind()) {
         case FormatArg::Kind::Bool: return value.boolValue() ? "True" : "False";
@@ -630,17 +630,17 @@ std::string FormatValue(const FormatArg& value, std::string_view spec, const Num
             break;
         }
     }
-    if (spec.empty())
+    if (specifier.empty())
         return Default(n, 'E', separators);
-    if (IsLetter(spec[0]) && std::all_of(spec.begin() + 1, spec.end(), IsDigit)) {
-        if (spec.size() > 3)
-            Fail("precision too large", spec);
-        const int precision = spec.size() > 1 ? std::stoi(std::string(spec.substr(1))) : -1;
-        if (spec[0] == 'X' || spec[0] == 'x')
-            return Hexadecimal(value, spec[0] == 'X', precision, spec);
-        return Standard(n, spec[0], precision, spec, separators);
+    if (IsLetter(specifier[0]) && std::all_of(specifier.begin() + 1, specifier.end(), IsDigit)) {
+        if (specifier.size() > 3)
+            Fail("precision too large", specifier);
+        const int precision = specifier.size() > 1 ? std::stoi(std::string(specifier.substr(1))) : -1;
+        if (specifier[0] == 'X' || specifier[0] == 'x')
+            return Hexadecimal(value, specifier[0] == 'X', precision, specifier);
+        return Standard(n, specifier[0], precision, specifier, separators);
     }
-    return Custom(n, spec, separators);
+    return Custom(n, specifier, separators);
 }
 
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args, const NumberSeparators& separators) {
@@ -680,12 +680,12 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
             width = ReadNumber(pattern, i);
             SkipBlanks(pattern, i);
         }
-        std::string_view spec;
+        std::string_view specifier;
         if (i < pattern.size() && pattern[i] == ':') {
             const size_t end = pattern.find_first_of("{}", i + 1);
             if (end == std::string_view::npos || pattern[end] == '{')
                 Fail("unterminated format item", pattern);
-            spec = pattern.substr(i + 1, end - i - 1);
+            specifier = pattern.substr(i + 1, end - i - 1);
             i = end;
         }
         if (i >= pattern.size() || pattern[i] != '}')
@@ -694,7 +694,7 @@ std::string FormatList(std::string_view pattern, std::span<const FormatArg> args
         if (index >= static_cast<int>(args.size()))
             Fail(fmt::format("no argument {{{}}}", index), pattern);
 
-        const std::string text = FormatValue(args[index], spec, separators);
+        const std::string text = FormatValue(args[index], specifier, separators);
         const size_t length = CodePoints(text);
         const size_t pad = static_cast<size_t>(width) > length ? width - length : 0;
         if (!left)

@@ -114,8 +114,8 @@ private:
 std::string FormatList(std::string_view pattern, std::span<const FormatArg> args,
                        const NumberSeparators& separators = {});
 
-/// One value written with one specifier, as "{0:spec}" would write it: `FormatValue(2.5, "0.00")`.
-std::string FormatValue(const FormatArg& value, std::string_view spec, const NumberSeparators& separators = {});
+/// One value written with one specifier, as "{0:specifier}" would write it: `FormatValue(2.5, "0.00")`.
+std::string FormatValue(const FormatArg& value, std::string_view specifier, const NumberSeparators& separators = {});
 
 /// `Format("{0:00}:{1:00}", 5, 7)` gives "05:07".
 template <class... Args>

@@ -2,20 +2,10 @@
 
 #include <cstdint>
 
+#include "game/data/ProductInfo.h"
+
 /// Which aim guide the screen shows.
 enum class ShootGuideType : std::int32_t { None = 0, Unit = 1, Bomb = 2, Missile = 3 };
-
-/// The items of the shop and of play. In play only `bomb` and `missile` replace the ball on the
-/// wheel.
-enum class ProductItemType : std::int32_t {
-    none = 0,
-    unit = 1,
-    revive = 2,
-    reward = 3,
-    coin = 4,
-    bomb = 5,
-    missile = 6
-};
 
 /// When the play field applies its force: every frame or every physics step.
 enum class EffectorUpdateMode : std::int32_t { Frame = 0, PhysicsStep = 1 };

@@ -11,9 +11,9 @@
 #include "engine/core/Object.h"
 #include "engine/physics/Physics.h"
 #include "foundation/math/MathUtil.h"
-#include "game/field/FieldLayers.h"
+#include "game/data/Constants.h"
+#include "game/data/GameData.h"
 #include "game/field/GameEnvironment.h"
-#include "game/field/PlayerRecord.h"
 #include "game/field/UnitBallJoint.h"
 #include "game/field/VObstacle.h"
 #include "game/field/VUnit.h"
@@ -60,10 +60,7 @@ GameModel::GameModel(GameEnvironment& env) : field(&env) {
 }
 
 void GameModel::SetLevel(int id) {
-    PlayerRecord* player = PlayerRecord::Installed();
-    if (!player)
-        throw std::logic_error("GameModel.SetLevel:: no player state is installed");
-    DLevel record = player->GetLevel(id);
+    DLevel record = GameData::instance().GetLevel(id);
     currentLevelId = id;
     currentLevel = std::move(record);
     PrepareLevel();
@@ -78,10 +75,8 @@ void GameModel::PrepareLevel() {
     killBallCount = ZeroGrades();
     killUnitCount = ZeroKinds();
     ResetStageCounters();
-    if (currentLevel && !currentLevel->stars.empty()) {
-        if (PlayerRecord* player = PlayerRecord::Installed())
-            player->SetScoreMax(currentLevel->stars[std::min<std::size_t>(2, currentLevel->stars.size() - 1)]);
-    }
+    if (currentLevel && !currentLevel->stars.empty())
+        GameData::instance().SetScoreMax(currentLevel->stars[std::min<std::size_t>(2, currentLevel->stars.size() - 1)]);
 }
 
 void GameModel::ResetStageCounters() {
@@ -236,8 +231,7 @@ int GameModel::BaseScore(UnitType type, int multiply, bool boss) {
 void GameModel::IncrScore(VUnit& unit, int multiply, bool boss) {
     const int comboCount = env().comboCount();
     const int amount = BaseScore(unit.type(), multiply, boss) * std::max(1, comboCount);
-    if (PlayerRecord* player = PlayerRecord::Installed())
-        player->IncrScore(amount);
+    GameData::instance().IncrScore(amount);
     if (amount > 0)
         env().SpawnScoreEffect(amount, unit);
     else
@@ -305,7 +299,7 @@ int GameModel::MarkItemBombTargets(const glm::vec3& from, float radius) {
     itemTargets.clear();
     hitItemDistance = glm::length(from);
     hitItemDirection = hitItemDistance > 0 ? from / hitItemDistance : glm::vec3(0);
-    hitItemBombTarget = engine::Physics::Raycast(from, -hitItemDirection, hitItemDistance, FieldLayers::All());
+    hitItemBombTarget = engine::Physics::Raycast(from, -hitItemDirection, hitItemDistance, Constants::LAYER_MASK_ALL());
     if (hitItemBombTarget) {
         hitItemDistance = glm::length(hitItemBombTarget->point - from);
         const float d = hitItemDistance;
@@ -325,7 +319,7 @@ int GameModel::MarkItemMissileTargets(const glm::vec3& from, float radius) {
     const glm::vec3 d = hitItemDirection;
     hitItemMissilePositions = {from + glm::vec3(d.y, -d.x, 0) * radius, from, from + glm::vec3(-d.y, d.x, 0) * radius};
     for (const glm::vec3& start : hitItemMissilePositions) {
-        hitItemMissileTargets = engine::Physics::RaycastAll(start, -d, hitItemDistance, FieldLayers::All());
+        hitItemMissileTargets = engine::Physics::RaycastAll(start, -d, hitItemDistance, Constants::LAYER_MASK_ALL());
         for (const engine::RaycastHit& hit : hitItemMissileTargets)
             if (VUnit* piece = hit.object().GetComponent<VUnit>())
                 itemTargets.emplace_back(piece);

@@ -16,6 +16,7 @@
 #include "game/data/DMission.h"
 #include "game/data/DStage.h"
 #include "game/data/DUnit.h"
+#include "game/data/ProductInfo.h"
 #include "game/data/UnitTypes.h"
 #include "game/field/FieldTypes.h"
 
@@ -128,7 +129,7 @@ public:
     // Level and stage -------------------------------------------------------------------------------
 
     /// Loads the level record from the player's state and resets the level. Throws
-    /// `std::out_of_range` for an unknown level and `std::logic_error` without a player's state.
+    /// `std::out_of_range` for an unknown level.
     void SetLevel(int levelId);
     /// Zeroes every counter of the level and the stage and sets the score ceiling.
     void PrepareLevel();

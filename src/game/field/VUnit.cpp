@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "foundation/pool/ObjectPool.h"
 #include "foundation/task/TaskUtil.h"
+#include "game/data/Constants.h"
 #include "game/field/UnitBallBehavior.h"
 #include "game/field/VObstacle.h"
 #include "ui/animation/AnimationEndListener.h"
@@ -322,7 +323,7 @@ void VUnit::OnCollisionAfterShoot(const engine::Collision& collision) {
         taskTrail = Tavik::TaskUtil::DelayCall(trailDuration, engine::Callback<>(this, [this] { HideTrail(); }));
     }
     engine::Object& other = collision.object();
-    if (other.CompareTag("obstacle")) {
+    if (other.CompareTag(Constants::TAG_OBSTACLE)) {
         if (VObstacle* boss = other.GetComponent<VObstacle>()) {
             if (boss->attackable())
                 attacked.Dispatch(*this, *boss);
@@ -336,7 +337,7 @@ void VUnit::OnCollisionAfterShoot(const engine::Collision& collision) {
 
 void VUnit::OnCollisionAfterPlace(const engine::Collision& collision) {
     engine::Object& other = collision.object();
-    if (!other.CompareTag("unit"))
+    if (!other.CompareTag(Constants::TAG_UNIT))
         return;
     if (VUnit* piece = other.GetComponent<VUnit>())
         hitted.Dispatch(*this, piece, false);

@@ -76,6 +76,7 @@ void VacuumParticles::SetBurstAmount(int amount) {
     total = amount;
     arrived = 0;
     finished = false;
+    seen = false;
 }
 
 void VacuumParticles::SetCallbacks(engine::Callback<int> step, engine::Callback<float> progress,
@@ -106,6 +107,14 @@ void VacuumParticles::LateFrame() {
         p.velocity =
             v + glm::vec3(e * sinMultiplier.x * std::sin(time * sinFrequency.x + p.position.z) * suctionVel,
                           e * sinMultiplier.y * std::sin(time * sinFrequency.y + p.position.z) * suctionVel, 0);
+    }
+    // Particles whose lives ended on the way count as arrived, so that a burst always ends.
+    if (ps->particleCount() > 0) {
+        seen = true;
+    } else if (seen && total > 0 && arrived < total) {
+        arrived = total;
+        onStep(arrived);
+        onProgress(1.0f);
     }
     if (total > 0 && arrived >= total) {
         finished = true;

@@ -66,4 +66,6 @@ private:
     int total = 0;
     int arrived = 0;
     bool finished = false;
+    /// The current burst's particles have been born.
+    bool seen = false;
 };

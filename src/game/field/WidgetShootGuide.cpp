@@ -9,7 +9,7 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/physics/Physics.h"
-#include "game/field/FieldLayers.h"
+#include "game/data/Constants.h"
 
 void WidgetShootGuide::Describe(engine::Fields& fields) {
     Component::Describe(fields);
@@ -66,7 +66,7 @@ void WidgetShootGuide::DrawGuide(engine::Object& widget, engine::SpriteRenderer*
     if (line) {
         dist = glm::length(cp);
         size.x = line->size.x;
-        hitGuide = engine::Physics::Raycast(cp, -cp, dist, FieldLayers::All());
+        hitGuide = engine::Physics::Raycast(cp, -cp, dist, Constants::LAYER_MASK_ALL());
         if (hitGuide)
             size.y = hitGuide->distance;
         line->size = size;

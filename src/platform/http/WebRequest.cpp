@@ -110,7 +110,7 @@ std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user
 
 }  // namespace
 
-WebRequest::WebRequest(RequestSpec spec) : request(std::move(spec)), handle(std::make_unique<Handle>()) {
+WebRequest::WebRequest(RequestOptions options) : request(std::move(options)), handle(std::make_unique<Handle>()) {
     for (const auto& [name, value] : request.headers) {
         if (!IsToken(name) || !IsFieldValue(value)) {
             Fail("Invalid request header: " + name);
@@ -140,7 +140,7 @@ WebRequest::WebRequest(RequestSpec spec) : request(std::move(spec)), handle(std:
     }
     if (request.timeoutSeconds > 0)
         curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeoutSeconds * 1000));
-    if (request.method == RequestSpec::Method::Post) {
+    if (request.method == RequestOptions::Method::Post) {
         curl_easy_setopt(easy, CURLOPT_POST, 1L);
         curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data());

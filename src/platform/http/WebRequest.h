@@ -11,7 +11,7 @@ namespace platform::http {
 
 /// What to send. Only http and https addresses are fetched, redirects included; certificates are
 /// always verified.
-struct RequestSpec {
+struct RequestOptions {
     enum class Method { Get, Post };
     Method method = Method::Get;
     std::string url;
@@ -46,7 +46,7 @@ struct Response {
 /// is done at once with a network error.
 class WebRequest {
 public:
-    explicit WebRequest(RequestSpec spec);
+    explicit WebRequest(RequestOptions options);
     ~WebRequest();
     WebRequest(const WebRequest&) = delete;
     WebRequest& operator=(const WebRequest&) = delete;
@@ -57,7 +57,7 @@ public:
     void Abort();
     /// Valid once done.
     const Response& response() const { return result; }
-    const RequestSpec& spec() const { return request; }
+    const RequestOptions& options() const { return request; }
 
     /// Moves every transfer of the process on without waiting.
     static void Pump();
@@ -69,7 +69,7 @@ private:
     void Finish(int curlCode);
     void Fail(std::string error);
 
-    RequestSpec request;
+    RequestOptions request;
     Response result;
     bool done = false;
     struct Handle;

@@ -169,20 +169,20 @@ engine::Routine Request::Attempts(bool afterFrame) {
             reqTimeUTC = TimeUtil::GetTimeStamp();
             reqTime = static_cast<float>(engine::Time::realtimeSinceStartup());
 
-            platform::http::RequestSpec spec;
-            spec.url = url;
+            platform::http::RequestOptions options;
+            options.url = url;
             const bool post = formData && responseType != ResponseType::Texture;
             if (post) {
-                spec.method = platform::http::RequestSpec::Method::Post;
-                spec.body = formData->data();
-                spec.contentType = formData->contentType();
+                options.method = platform::http::RequestOptions::Method::Post;
+                options.body = formData->data();
+                options.contentType = formData->contentType();
             }
             for (const auto& header : headers)
-                spec.headers.push_back(header);
-            spec.timeoutSeconds = responseType != ResponseType::AssetBundle ? TIME_OUT
-                                  : isFontBundle                            ? TIME_OUT_FONT_BUNDLE
-                                                                            : TIME_OUT_BUNDLE;
-            www = std::make_unique<platform::http::WebRequest>(std::move(spec));
+                options.headers.push_back(header);
+            options.timeoutSeconds = responseType != ResponseType::AssetBundle ? TIME_OUT
+                                     : isFontBundle                            ? TIME_OUT_FONT_BUNDLE
+                                                                               : TIME_OUT_BUNDLE;
+            www = std::make_unique<platform::http::WebRequest>(std::move(options));
             co_await engine::WaitWhile([this] { return !www->IsDone(); });
 
             RequestResult result;

@@ -42,9 +42,10 @@ bool Show(const TextureTarget& target, TexturePtr texture) {
     return true;
 }
 
-engine::Routine Download(ByteTaskPtr task, platform::http::RequestSpec spec, CancelToken cancel, std::string reason) {
-    const std::string url = spec.url;
-    auto web = std::make_unique<platform::http::WebRequest>(std::move(spec));
+engine::Routine Download(ByteTaskPtr task, platform::http::RequestOptions options, CancelToken cancel,
+                         std::string reason) {
+    const std::string url = options.url;
+    auto web = std::make_unique<platform::http::WebRequest>(std::move(options));
     auto cancelled = [&cancel] { return cancel && *cancel; };
     while (!web->IsDone() && !cancelled())
         co_await engine::NextFrame();
@@ -64,15 +65,15 @@ engine::Routine Download(ByteTaskPtr task, platform::http::RequestSpec spec, Can
 
 ByteTaskPtr StartDownload(std::string url, CancelToken cancel, FormPtr form, const char* reason) {
     auto task = std::make_shared<ByteTask>();
-    platform::http::RequestSpec spec;
-    spec.url = std::move(url);
-    spec.timeoutSeconds = BYTE_ASYNC_TIME_OUT;
+    platform::http::RequestOptions options;
+    options.url = std::move(url);
+    options.timeoutSeconds = BYTE_ASYNC_TIME_OUT;
     if (form) {
-        spec.method = platform::http::RequestSpec::Method::Post;
-        spec.body = form->data();
-        spec.contentType = form->contentType();
+        options.method = platform::http::RequestOptions::Method::Post;
+        options.body = form->data();
+        options.contentType = form->contentType();
     }
-    RequestManager::instance().StartRoutine(Download(task, std::move(spec), std::move(cancel), reason));
+    RequestManager::instance().StartRoutine(Download(task, std::move(options), std::move(cancel), reason));
     return task;
 }
 

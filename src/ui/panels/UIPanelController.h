@@ -174,6 +174,8 @@ protected:
     /// Puts an object that the panel made itself where a backdrop goes: its widget at depth
     /// `BACKDROP_DEPTH_2D`, its local z at `BACKDROP_DEPTH_3D`.
     void SetBackdrop(engine::Object& backdrop, bool checkRenderQueueModifiers = false);
+    /// The widget of the panel's backdrop, or null while it has none.
+    engine::widgets::Widget* backdrop() const;
     /// A started task that waits for the end of a frame `frame` times (not at all for 0 or less)
     /// and then calls `handle` once.
     Task StartAfterDelay(engine::Callback<> handle, int frame = 1);

@@ -85,6 +85,10 @@ void UIPanelController::SetBackdrop(engine::Object& backdrop, bool checkRenderQu
     SetLocalZ(backdrop, BACKDROP_DEPTH_3D);
 }
 
+engine::widgets::Widget* UIPanelController::backdrop() const {
+    return backdropWidget.TryGet();
+}
+
 void UIPanelController::CatchFallThroughTouchEvent(engine::Callback<> callback, bool onClick) {
     engine::widgets::Button* button = backdropTouch.TryGet();
     if (!button)

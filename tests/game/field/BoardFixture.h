@@ -1,7 +1,9 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "FieldFixture.h"
@@ -9,31 +11,47 @@
 #include "engine/graphics/Camera.h"
 #include "foundation/scene/TemplateUtil.h"
 #include "game/data/DLevel.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelTable.h"
 #include "game/field/GameEnvironment.h"
-#include "game/field/PlayerRecord.h"
 #include "game/field/TemplatePool.h"
 #include "game/field/VObstacle.h"
 #include "game/field/VUnit.h"
+#include "platform/Files.h"
+#include "platform/Prefs.h"
+#include "platform/TempFolder.h"
+#include "platform/device/MainThreadQueue.h"
+#include "services/providers/AssetFolders.h"
+#include "storage/StorageFixture.h"
 
-/// The player's state as play sees it: a few levels and the run's score.
-class TestPlayer : public PlayerRecord {
+/// A stage record that a level table accepts: three grades, a boss with ten lives.
+inline constexpr const char* kTableStage =
+    "101:1|1|1|1.100,0.500,0.050,90.000,0.070|10||3,3,2,0,0,0,0|0,0,0,0,0|1,1,1,0,0,0,0|1:1:10|0:0:0:0,,||";
+
+/// The player's state over a level table of its own and a preference store in a fresh folder.
+class TestPlayer {
 public:
-    std::map<int, DLevel> levels;
-    int scoreMax = 0;
-    int score = 0;
-    std::vector<int> gains;
+    explicit TestPlayer(engine::Engine& engine) {
+        UseTestCipher();
+        Tavik::AssetFolders::SetStreamingAssetsPath(packaged.path());
+        Tavik::AssetFolders::SetPersistentDataPath(data.path());
+        platform::MainThreadQueue::Shared().Attach(engine);
+        prefs.emplace(data.path());
+        platform::Prefs::Install(&*prefs);
+    }
+    ~TestPlayer() { platform::Prefs::Install(nullptr); }
 
-    DLevel GetLevel(int id) override {
-        auto it = levels.find(id);
-        if (it == levels.end())
-            throw std::out_of_range("no level");
-        return it->second;
+    /// Writes the levels as the packaged level table; before the first use of the state.
+    void Levels(const std::vector<DLevel>& levels) {
+        const auto bytes = BuildLevelTable(levels);
+        platform::WriteFileAtomic(packaged / "GameTable.bytes", std::string(bytes.begin(), bytes.end()));
     }
-    void SetScoreMax(int value) override { scoreMax = value; }
-    void IncrScore(int amount) override {
-        score += amount;
-        gains.push_back(amount);
-    }
+    GameData& state() { return GameData::instance(); }
+
+private:
+    TempFolder packaged;
+    TempFolder data;
+    std::optional<platform::Prefs> prefs;
 };
 
 /// The play field of the game's content in a running scene, seen by a main camera, with a player
@@ -48,9 +66,7 @@ protected:
         cam.orthographicSize = 13.3f;
         field = Tavik::TemplateUtil::Instantiate("Game/Field");
         env = field->GetComponent<GameEnvironment>();
-        PlayerRecord::Install(&player);
     }
-    ~BoardTest() override { PlayerRecord::Install(nullptr); }
 
     /// A piece from the pool on the field's canvas at `at`, initialised and settled.
     VUnit& Piece(UnitType type, int shape, glm::vec2 at) {
@@ -73,7 +89,7 @@ protected:
         return *boss;
     }
 
-    TestPlayer player;
+    TestPlayer player{engine};
     engine::Object* field = nullptr;
     GameEnvironment* env = nullptr;
 };

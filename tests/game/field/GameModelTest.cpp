@@ -10,13 +10,12 @@ namespace {
 
 class GameModelTest : public BoardTest {
 protected:
-    GameModelTest() : model(*env) {}
-
-    /// A level of `move` shots and the thresholds 100, 200, 300, whose stages are given.
-    void Level(int move, std::vector<std::string> stages = {},
-               std::vector<DMission> mission = {{MissionType::Boss, 1}}) {
-        player.levels.emplace(7, DLevel(7, move, {100, 200, 300}, std::move(mission), std::move(stages)));
-        model.SetLevel(7);
+    GameModelTest() : model(*env) {
+        // Levels of 20 shots, of no limit, and with a ball mission; each with the thresholds
+        // 100, 200 and 300.
+        player.Levels({DLevel(7, 20, {100, 200, 300}, {{MissionType::Boss, 1}}, {kTableStage}),
+                       DLevel(8, 0, {100, 200, 300}, {{MissionType::Boss, 1}}, {kTableStage}),
+                       DLevel(9, 30, {100, 200, 300}, {{MissionType::Ball2, 12}}, {kTableStage, kTableStage})});
     }
 
     static DStage Stage(std::vector<DMission> missions, std::vector<int> grades = {1, 2, 3}) {
@@ -123,16 +122,16 @@ TEST_F(GameModelTest, ScoresFollowTheKindTheGroupAndTheCombo) {
         env->ResetCombo();
         for (int i = 0; i < c.combo; ++i)
             env->IncrCombo();
-        player.gains.clear();
+        const int before = player.state().GetScore();
         model.IncrScore(*c.unit, c.multiply, c.boss);
-        EXPECT_EQ(player.gains, std::vector<int>{c.expected}) << c.unit->ToString() << " combo " << c.combo;
+        EXPECT_EQ(player.state().GetScore() - before, c.expected) << c.unit->ToString() << " combo " << c.combo;
     }
     EXPECT_EQ(GameModel::BaseScore(static_cast<UnitType>(42), 3, false), 0);
 }
 
 TEST_F(GameModelTest, ShotsAndStarsFollowTheLevel) {
-    Level(20);
-    EXPECT_EQ(player.scoreMax, 300) << "the three-star threshold fills the star bar";
+    model.SetLevel(7);
+    EXPECT_EQ(player.state().GetScoreMax(), 300) << "the three-star threshold fills the star bar";
     for (auto [score, stars] : {std::pair{99, 0}, {100, 1}, {199, 1}, {200, 2}, {300, 3}, {5000, 3}})
         EXPECT_EQ(model.GetEarnedStar(score), stars) << score;
 
@@ -149,8 +148,7 @@ TEST_F(GameModelTest, ShotsAndStarsFollowTheLevel) {
     EXPECT_TRUE(model.HasShootCount());
     EXPECT_EQ(model.stageShootCount(), 20) << "a continue gives shots back to the level only";
 
-    player.levels.clear();
-    Level(0);
+    model.SetLevel(8);
     for (int i = 0; i < 50; ++i)
         model.Shoot(UnitType::Ball, 2);
     EXPECT_EQ(model.GetRemainShootCount(), -1);
@@ -159,7 +157,7 @@ TEST_F(GameModelTest, ShotsAndStarsFollowTheLevel) {
 }
 
 TEST_F(GameModelTest, StageMissionsAndTheirCounters) {
-    Level(30, {}, {{MissionType::Ball2, 12}});
+    model.SetLevel(9);
     model.SetStage(Stage({{MissionType::Ball2, 10}, {MissionType::Key, 3}}, {2, 4, 7}), 1);
     EXPECT_EQ(model.availableShapes(), (std::vector<int>{2, 4, 7}));
     EXPECT_TRUE(model.isBallMission());
@@ -192,7 +190,7 @@ TEST_F(GameModelTest, StageMissionsAndTheirCounters) {
 }
 
 TEST_F(GameModelTest, TheBossCountsMissionsDownAndDiesOnce) {
-    Level(30);
+    model.SetLevel(9);
     model.SetStage(Stage({{MissionType::Key, 3}}), 1);
     model.obstacle = &Boss(ObstacleType::BossKey, 9);
     model.InitObstacle();
@@ -251,7 +249,7 @@ TEST_F(GameModelTest, ItemsAimAlongTheirRays) {
 }
 
 TEST_F(GameModelTest, StagesChangeWithTheShooterPiecesKept) {
-    Level(30);
+    model.SetLevel(9);
     model.SetStage(Stage({{MissionType::Boss, 1}}), 1);
     VUnit& kept = Ball(1, {0, -6.5f});
     VUnit& next = Ball(2, {0, -6.5f});

@@ -89,14 +89,14 @@ public:
     }
     /// The paths requested so far, one a line.
     std::string RequestLog(const std::filesystem::path& trusted = {}) const {
-        platform::http::RequestSpec spec;
-        spec.url = url("/log");
-        spec.trustedCertificate = trusted;
-        return Fetch(std::move(spec)).text();
+        platform::http::RequestOptions options;
+        options.url = url("/log");
+        options.trustedCertificate = trusted;
+        return Fetch(std::move(options)).text();
     }
     /// Runs one exchange to its end, waiting at most 10 s.
-    static platform::http::Response Fetch(platform::http::RequestSpec spec) {
-        platform::http::WebRequest request(std::move(spec));
+    static platform::http::Response Fetch(platform::http::RequestOptions options) {
+        platform::http::WebRequest request(std::move(options));
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!request.IsDone() && std::chrono::steady_clock::now() < end)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));

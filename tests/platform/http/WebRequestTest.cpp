@@ -4,7 +4,7 @@
 #include "platform/http/LocalHttpServer.h"
 
 using platform::http::Form;
-using platform::http::RequestSpec;
+using platform::http::RequestOptions;
 using platform::http::Response;
 using platform::http::WebRequest;
 
@@ -30,9 +30,9 @@ TEST(Form, EncodesTextsUrlEncodedAndFilesAsMultipart) {
 class WebRequestTest : public ::testing::Test {
 protected:
     static Response Get(const std::string& url) {
-        RequestSpec spec;
-        spec.url = url;
-        return LocalHttpServer::Fetch(spec);
+        RequestOptions options;
+        options.url = url;
+        return LocalHttpServer::Fetch(options);
     }
     LocalHttpServer server;
 };
@@ -62,13 +62,13 @@ TEST_F(WebRequestTest, AnswersBodiesAndStatusTexts) {
 TEST_F(WebRequestTest, PostsWithoutTheContinueHandshake) {
     Form form;
     form.AddField("a", "1");
-    RequestSpec spec;
-    spec.method = RequestSpec::Method::Post;
-    spec.url = server.url("/echo");
-    spec.body = form.data();
-    spec.contentType = form.contentType();
-    spec.headers = {{"X-Game", "gorpy"}};
-    const std::string echo = LocalHttpServer::Fetch(spec).text();
+    RequestOptions options;
+    options.method = RequestOptions::Method::Post;
+    options.url = server.url("/echo");
+    options.body = form.data();
+    options.contentType = form.contentType();
+    options.headers = {{"X-Game", "gorpy"}};
+    const std::string echo = LocalHttpServer::Fetch(options).text();
     EXPECT_NE(echo.find("\"method\": \"POST\""), std::string::npos);
     EXPECT_NE(echo.find("\"fields\": {\"a\": [\"1\"]}"), std::string::npos);
     EXPECT_NE(echo.find("\"x-game\": \"gorpy\""), std::string::npos);
@@ -85,29 +85,29 @@ TEST_F(WebRequestTest, FetchesOnlyHttpAndHttpsAndRefusesBrokenHeaders) {
     EXPECT_TRUE(redirected.networkError);
     EXPECT_TRUE(redirected.body.empty());
 
-    RequestSpec spec;
-    spec.url = server.url("/echo");
-    spec.headers = {{"X-Note", "a\r\nX-Injected: 1"}};
-    WebRequest broken(spec);
+    RequestOptions options;
+    options.url = server.url("/echo");
+    options.headers = {{"X-Note", "a\r\nX-Injected: 1"}};
+    WebRequest broken(options);
     EXPECT_TRUE(broken.IsDone());
     EXPECT_TRUE(broken.response().networkError);
     EXPECT_EQ(server.RequestLog().find("/echo"), std::string::npos);
 }
 
 TEST_F(WebRequestTest, HangingAndCutAnswersEndInErrors) {
-    RequestSpec spec;
-    spec.url = server.url("/hang");
-    spec.timeoutSeconds = 0.3;
+    RequestOptions options;
+    options.url = server.url("/hang");
+    options.timeoutSeconds = 0.3;
     const auto start = std::chrono::steady_clock::now();
-    Response hung = LocalHttpServer::Fetch(spec);
+    Response hung = LocalHttpServer::Fetch(options);
     EXPECT_TRUE(hung.networkError);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 
     EXPECT_TRUE(Get(server.url("/cut")).networkError);
 
-    spec.url = server.url("/huge");
-    spec.timeoutSeconds = 20;
-    Response huge = LocalHttpServer::Fetch(spec);
+    options.url = server.url("/huge");
+    options.timeoutSeconds = 20;
+    Response huge = LocalHttpServer::Fetch(options);
     EXPECT_TRUE(huge.networkError);
     EXPECT_EQ(huge.error, "Response too large");
     EXPECT_TRUE(huge.body.size() <= WebRequest::maxBodyBytes);
@@ -116,14 +116,14 @@ TEST_F(WebRequestTest, HangingAndCutAnswersEndInErrors) {
 TEST(WebRequestTls, VerifiesCertificates) {
     TestCertificate certificate;
     LocalHttpServer server({certificate.cert, certificate.key, {}, 60});
-    RequestSpec spec;
-    spec.url = server.url("/body?text=secret");
-    Response untrusted = LocalHttpServer::Fetch(spec);
+    RequestOptions options;
+    options.url = server.url("/body?text=secret");
+    Response untrusted = LocalHttpServer::Fetch(options);
     EXPECT_TRUE(untrusted.networkError);
     EXPECT_TRUE(untrusted.body.empty());
 
-    spec.trustedCertificate = certificate.cert;
-    Response trusted = LocalHttpServer::Fetch(spec);
+    options.trustedCertificate = certificate.cert;
+    Response trusted = LocalHttpServer::Fetch(options);
     EXPECT_EQ(trusted.code, 200);
     EXPECT_EQ(trusted.text(), "secret");
 }

@@ -59,9 +59,9 @@ TEST_F(HttpTest, ReportsAndLogLinesPostTheirFields) {
     control.Report("state", true, DebugControl::ReportCallback([&](bool ok) { answered = ok; }));
     ASSERT_TRUE(RunUntil([&] { return answered.has_value(); }));
     EXPECT_EQ(answered, true);
-    auto echo =
-        JsonValue::Parse(LocalHttpServer::Fetch({platform::http::RequestSpec::Method::Get, server.url("/last")}).text())
-            .AsMap();
+    auto echo = JsonValue::Parse(
+                    LocalHttpServer::Fetch({platform::http::RequestOptions::Method::Get, server.url("/last")}).text())
+                    .AsMap();
     const auto& fields = echo.at("fields").AsMap();
     EXPECT_EQ(fields.at("game_id").At(0).AsText(), "gorpy");
     EXPECT_EQ(fields.at("history_ui_scene").At(0).AsText(), "Title, Game");
@@ -72,9 +72,9 @@ TEST_F(HttpTest, ReportsAndLogLinesPostTheirFields) {
     DebugControl::LogWarning("low memory");
     ASSERT_TRUE(RunUntil([&] { return Hits("/echo") == 2; }));
     Frames(5);
-    echo =
-        JsonValue::Parse(LocalHttpServer::Fetch({platform::http::RequestSpec::Method::Get, server.url("/last")}).text())
-            .AsMap();
+    echo = JsonValue::Parse(
+               LocalHttpServer::Fetch({platform::http::RequestOptions::Method::Get, server.url("/last")}).text())
+               .AsMap();
     std::vector<std::string> names;
     for (const auto& [name, value] : echo.at("fields").AsMap())
         names.push_back(name);

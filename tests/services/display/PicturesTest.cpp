@@ -89,7 +89,7 @@ TEST_F(PicturesTest, AReportCarriesItsScreenshot) {
     EXPECT_FALSE(maker.lastScreenShot);  // given back once encoded
     const auto echo =
         Tavik::JsonValue::Parse(
-            LocalHttpServer::Fetch({platform::http::RequestSpec::Method::Get, server.url("/last")}).text())
+            LocalHttpServer::Fetch({platform::http::RequestOptions::Method::Get, server.url("/last")}).text())
             .AsMap();
     const auto& screen = echo.at("files").At("screen");
     EXPECT_TRUE(screen.At("filename").AsText().starts_with("screen_"));
