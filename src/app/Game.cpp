@@ -23,6 +23,7 @@
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "game/prototype/PrototypeComponents.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
@@ -112,6 +113,7 @@ void RegisterComponents() {
     RegisterScreensComponents(types);
     RegisterCrossPromotionComponents(types);
     RegisterNavigationWidgetComponents(types);
+    P3::RegisterPrototypeComponents(types);
 }
 
 namespace {

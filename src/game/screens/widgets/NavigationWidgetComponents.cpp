@@ -2,6 +2,9 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "game/screens/widgets/TmpUIhide.h"
+#include "game/screens/widgets/UnitItem.h"
+#include "game/screens/widgets/UnitItemCol.h"
+#include "game/screens/widgets/UnitList.h"
 #include "game/screens/widgets/WidgetChangeScene.h"
 #include "game/screens/widgets/WidgetFormattedNumber.h"
 #include "game/screens/widgets/WidgetOpenPanel.h"
@@ -11,4 +14,7 @@ void RegisterNavigationWidgetComponents(engine::ComponentTypes& types) {
     types.Add<WidgetOpenPanel>("WidgetOpenPanel");
     types.Add<WidgetFormattedNumber>("WidgetFormattedNumber");
     types.Add<TmpUIhide>("TmpUIhide");
+    types.Add<UnitList>("UnitList");
+    types.Add<UnitItem>("UnitItem");
+    types.Add<UnitItemCol>("UnitItemCol");
 }
