@@ -7,6 +7,7 @@
 
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/ComponentTypes.h"
 #include "engine/core/Engine.h"
@@ -22,7 +23,9 @@
 #include "engine/window/Window.h"
 #include "foundation/FoundationComponents.h"
 #include "game/field/FieldComponents.h"
+#include "game/prototype/PrototypeComponents.h"
 #include "game/screens/ScreensComponents.h"
+#include "game/screens/widgets/NavigationWidgetComponents.h"
 #include "game/screens/widgets/WidgetCrossPromotion.h"
 #include "platform/DataFolder.h"
 #include "platform/PlatformComponents.h"
@@ -99,6 +102,7 @@ void RegisterComponents() {
     engine::gfx::RegisterGraphicsComponents(types);
     engine::RegisterPhysicsComponents(types);
     engine::RegisterAnimationComponents(types);
+    engine::RegisterAudioComponents(types);
     engine::widgets::RegisterWidgetComponents(types);
     platform::RegisterPlatformComponents(types);
     Tavik::RegisterFoundationComponents(types);
@@ -108,6 +112,8 @@ void RegisterComponents() {
     RegisterFieldComponents(types);
     RegisterScreensComponents(types);
     RegisterCrossPromotionComponents(types);
+    RegisterNavigationWidgetComponents(types);
+    P3::RegisterPrototypeComponents(types);
 }
 
 namespace {

@@ -55,7 +55,8 @@ struct AnimatorCondition {
 /// state it leaves) into the next state, which starts at `offset` (normalised).
 ///
 /// `from` empty (or "Any") takes it from whatever state plays, except from its own destination;
-/// such transitions are tested before those of the state.
+/// such transitions are tested before those of the state. A transition from a state to itself
+/// starts that state again at once, whatever its duration.
 struct AnimatorTransition {
     std::string from;
     std::string to;

@@ -152,7 +152,7 @@ void Audio::setMasterVolume(float volume) {
     ApplyVolumes();
 }
 
-void Audio::Play(const std::string& item, float volume, float pitch) {
+void Audio::Play(const std::string& item, float volume, float pitch, bool loop) {
     const Item* found = Find(item);
     if (!found) {
         WarnUnknown("sound", item);
@@ -160,7 +160,21 @@ void Audio::Play(const std::string& item, float volume, float pitch) {
     }
     if (isPaused)
         return;
-    Start(static_cast<std::size_t>(found - items.data()), volume, pitch, false, 1);
+    Start(static_cast<std::size_t>(found - items.data()), volume, pitch, loop, 1);
+}
+
+void Audio::Preload(const std::string& item) {
+    const Item* found = Find(item);
+    if (!found) {
+        WarnUnknown("sound", item);
+        return;
+    }
+    SoundOf(static_cast<std::size_t>(found - items.data()));
+}
+
+bool Audio::IsLoaded(const std::string& item) const {
+    const Item* found = Find(item);
+    return found && found->loaded;
 }
 
 void Audio::Stop(const std::string& item, float fadeOut) {

@@ -67,8 +67,12 @@ public:
     void setMasterVolume(float volume);
 
     /// Starts a sound effect. `pitch` above 1 plays it faster and higher. While paused this does nothing:
-    /// an effect belongs to its moment and must not burst out on resume.
-    void Play(const std::string& item, float volume = 1, float pitch = 1);
+    /// an effect belongs to its moment and must not burst out on resume. A looping one sounds until stopped.
+    void Play(const std::string& item, float volume = 1, float pitch = 1, bool loop = false);
+    /// Loads the item's sound data now instead of at its first play.
+    void Preload(const std::string& item);
+    /// Whether the item's sound data has been loaded.
+    bool IsLoaded(const std::string& item) const;
     /// Stops every voice of the item (music included), fading over `fadeOut` seconds.
     void Stop(const std::string& item, float fadeOut = 0);
     /// Whether any voice of the item is sounding, one that is fading out included.

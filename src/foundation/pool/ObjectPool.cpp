@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioSource.h"
+
 namespace Tavik {
 
 std::deque<ObjectPool::Key>* ObjectPool::PoolOf(engine::Object& prefab) {
@@ -41,9 +43,11 @@ void ObjectPool::CreatePool(engine::Object& prefab, int initialPoolSize) {
 }
 
 void ObjectPool::CreatePool_Sound(engine::Object& prefab, int initialPoolSize) {
-    // Objects carry no sound data of their own (sounds play by name from the index), so nothing
-    // more is loaded ahead for the copies.
     CreatePool(prefab, initialPoolSize);
+    // The sound of every parked copy that plays one is loaded now, not at its first play.
+    for (engine::Object* copy : GetPooled(prefab))
+        if (auto* source = copy->GetComponent<engine::AudioSource>())
+            source->Preload();
 }
 
 void ObjectPool::CreateStartupPools() {

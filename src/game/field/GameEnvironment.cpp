@@ -11,6 +11,7 @@
 #include "engine/input/Gesture.h"
 #include "game/field/ForceEffector.h"
 #include "game/field/WidgetShootGuide.h"
+#include "ui/widgets/WtkUtil.h"
 
 void GameEnvironment::Describe(engine::Fields& fields) {
     Component::Describe(fields);
@@ -83,29 +84,11 @@ int GameEnvironment::CalcJointType(float dist) const {
     return jointStepCount;
 }
 
-glm::vec3 GameEnvironment::UiToWorld(const engine::Object& ui, const engine::Object& depthOf) const {
-    engine::Camera* uiCamera = engine::Camera::FindForLayer(ui.layer());
-    if (!uiCamera || !camera())
-        return ui.position();
-    const glm::vec3 screen = uiCamera->WorldToScreenPoint(ui.position());
-    const float depth = cam->WorldToScreenPoint(depthOf.position()).z;
-    return cam->ScreenToWorldPoint({screen.x, screen.y, depth});
-}
-
-glm::vec3 GameEnvironment::WorldToUi(const glm::vec3& world, const engine::Object& ui) const {
-    engine::Camera* uiCamera = engine::Camera::FindForLayer(ui.layer());
-    if (!uiCamera || !camera())
-        return world;
-    const glm::vec3 screen = cam->WorldToScreenPoint(world);
-    const float depth = uiCamera->WorldToScreenPoint(ui.position()).z;
-    return uiCamera->ScreenToWorldPoint({screen.x, screen.y, depth});
-}
-
 void GameEnvironment::SetWheelPivot(engine::Object& pivot) {
     if (widTouch)
-        widTouch->setPosition(UiToWorld(pivot, *widTouch));
+        widTouch->setPosition(Tavik::WtkUtil::Convert2DTo3D(pivot, *widTouch));
     if (widWheel)
-        widWheel->setPosition(UiToWorld(pivot, *widWheel));
+        widWheel->setPosition(Tavik::WtkUtil::Convert2DTo3D(pivot, *widWheel));
 }
 
 void GameEnvironment::ResetWheel() {

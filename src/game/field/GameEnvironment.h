@@ -17,6 +17,7 @@
 #include "game/field/ShakeEffect.h"
 
 namespace engine {
+class Tween;
 class Camera;
 class Object;
 class SpriteRenderer;
@@ -268,10 +269,6 @@ protected:
 
 private:
     void RunShake(ShakeEffectType type);
-    /// The point of the UI widget `ui` in the world, at the depth of `depthOf`.
-    glm::vec3 UiToWorld(const engine::Object& ui, const engine::Object& depthOf) const;
-    /// The point of the world position `world` on the UI object `ui`'s plane.
-    glm::vec3 WorldToUi(const glm::vec3& world, const engine::Object& ui) const;
     void PlacePopup(engine::Object& popup, VUnit& unit);
 
     engine::Ref<engine::Object> shootPivot;
@@ -316,6 +313,6 @@ private:
     float comboRemainTime = 0;
     std::vector<engine::Ref<VVfxParticle>> vfxParticles;
     std::vector<engine::Ref<VVfxProjectile>> vfxProjectiles;
-    Tavik::Task delayShake;
+    engine::Ref<engine::Tween> delayShake;
     float effectorForceScale = 1;
 };

@@ -1,10 +1,11 @@
 // The play field's effects: particles, flights and the camera shake.
+#include "engine/animation/Tween.h"
 #include "engine/core/Object.h"
-#include "foundation/task/TaskUtil.h"
 #include "game/field/GameEnvironment.h"
 #include "game/field/TemplatePool.h"
 #include "game/field/VVfxParticle.h"
 #include "game/field/VVfxProjectile.h"
+#include "ui/tween/MotionTweenUtil.h"
 
 std::string_view GameEnvironment::ParticlePath(VfxParticleType type) {
     switch (type) {
@@ -95,14 +96,16 @@ void GameEnvironment::RemoveVfx(VVfxProjectile& vfx) {
 
 void GameEnvironment::Shake(ShakeEffectType type, int level, bool useDelay) {
     (void)level;
-    delayShake.Stop();
-    delayShake = {};
+    // A pending delayed shake gives way without running.
+    if (delayShake)
+        delayShake->Kill();
+    delayShake = nullptr;
     if (!useDelay) {
         RunShake(type);
         return;
     }
     delayShake =
-        Tavik::TaskUtil::DelayCall(shakeDelay, engine::Callback<>(this, [this, type] { RunShake(type); }), true);
+        &Tavik::MotionTweenUtil::DelayCall(shakeDelay, engine::Callback<>(this, [this, type] { RunShake(type); }));
 }
 
 void GameEnvironment::RunShake(ShakeEffectType type) {

@@ -1,14 +1,18 @@
 // The play field's pop-ups: score and combo numbers, the combo banner and the clear banner.
 #include "engine/core/Object.h"
+#include "engine/graphics/Camera.h"
 #include "game/field/GameEnvironment.h"
 #include "game/field/TemplatePool.h"
 #include "game/field/VUnit.h"
 #include "game/field/VfxUIClearShow.h"
 #include "game/field/VfxUIComboShow.h"
 #include "game/field/VfxUIScorePlus.h"
+#include "ui/widgets/WtkUtil.h"
 
 void GameEnvironment::PlacePopup(engine::Object& popup, VUnit& unit) {
-    popup.setPosition(WorldToUi(unit.pos(), popup));
+    // Without a camera that draws the pop-up's layer it stays at its pivot.
+    if (engine::Camera::FindForLayer(popup.layer()) && camera())
+        popup.setPosition(Tavik::WtkUtil::Convert3DTo2D(unit.object(), popup));
 }
 
 void GameEnvironment::SpawnComboEffect(int amount, VUnit& unit) {

@@ -6,6 +6,7 @@
 #include "foundation/math/MathUtil.h"
 #include "foundation/pool/ObjectPool.h"
 #include "ui/animation/AnimationEndListener.h"
+#include "ui/widgets/WTKExtension.h"
 
 void VfxUIComboShow::Describe(engine::Fields& fields) {
     Component::Describe(fields);
@@ -16,7 +17,8 @@ void VfxUIComboShow::Init() {
     object().setLocalScale(glm::vec3(1));
     object().setLocalPosition(glm::vec3(0));
     if (sprComboMessage)
-        sprComboMessage->setSpriteName(engine::Format("combo_{0:00}", Tavik::MathUtil::RandomRange(1, 6)));
+        Tavik::WTKExtension::ChangeSprite(*sprComboMessage,
+                                          engine::Format("combo_{0:00}", Tavik::MathUtil::RandomRange(1, 6)), false);
     if (animComboMessage)
         animComboMessage->Play(engine::Callback<>(this, &VfxUIComboShow::Release));
     else

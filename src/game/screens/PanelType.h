@@ -29,3 +29,14 @@ inline constexpr std::string_view REWARD_STAR_CLAIM = "reward_star_claim";
 inline constexpr std::string_view REWARD_STAR_NO = "reward_star_no";
 inline constexpr std::string_view ITEM_BUY = "item_buy";
 }  // namespace PanelType
+
+namespace Tavik {
+class UINavigationController;
+class UIPanelController;
+}  // namespace Tavik
+
+namespace PanelType {
+/// Pushes a panel that the game may ship without: null, and nothing logged, when the panel
+/// template table has no row for `type`.
+Tavik::UIPanelController* PushIfShipped(Tavik::UINavigationController& navigation, std::string_view type);
+}  // namespace PanelType

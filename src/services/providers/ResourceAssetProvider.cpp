@@ -1,9 +1,11 @@
 #include "services/providers/ResourceAssetProvider.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/content/Resources.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
+#include "engine/widgets/TextureWidget.h"
 
 namespace Tavik {
 
@@ -63,6 +65,40 @@ engine::Object* CreateSceneObject(engine::Object* parent, std::string_view name)
 engine::Object* CreateSceneObject(engine::Object* parent, std::string_view name, std::string_view path) {
     const auto* original = Load<engine::Object>(name, path);
     return original ? &ResourceAssetProvider::Instantiate(*original, parent) : nullptr;
+}
+
+engine::AudioSource* CreateAudioSource(engine::Object* parent, std::string_view name, std::string_view path) {
+    engine::Object* created = CreateSceneObject(parent, name, path);
+    if (!created)
+        return nullptr;
+    auto* source = created->GetComponent<engine::AudioSource>();
+    if (!source) {
+        engine::Log::Error(
+            engine::Format("[PELKO::ResourceAssetProvider] {0}:: obj.AudioSource is null, path={1}, name={2}",
+                           "CreateAudioSource", path, name));
+        return nullptr;
+    }
+    source->Preload();
+    source->playOnCreate = false;
+    source->Stop();
+    return source;
+}
+
+namespace {
+using TextureRef = std::shared_ptr<engine::gfx::Texture>;
+
+void Show(engine::widgets::TextureWidget& widget, const TextureRef* texture) {
+    if (texture && *texture)
+        widget.setTexture(*texture);
+}
+}  // namespace
+
+void SetTexture(engine::widgets::TextureWidget& widget, std::string_view name) {
+    Show(widget, Load<TextureRef>(name));
+}
+
+void SetTexture(engine::widgets::TextureWidget& widget, std::string_view name, std::string_view path) {
+    Show(widget, Load<TextureRef>(name, path));
 }
 
 engine::Object& Instantiate(const engine::Object& original) {

@@ -7,6 +7,16 @@
 
 #include "engine/core/Object.h"
 
+namespace engine {
+class AudioSource;
+namespace gfx {
+class Texture;
+}
+namespace widgets {
+class TextureWidget;
+}
+}  // namespace engine
+
 namespace Tavik {
 
 /// Loads packaged resources by name. An implementation answers null for a kind it cannot load.
@@ -56,6 +66,13 @@ T* Load(std::string_view name, std::string_view path) {
 engine::Object* CreateSceneObject(std::string_view name);
 engine::Object* CreateSceneObject(engine::Object* parent, std::string_view name);
 engine::Object* CreateSceneObject(engine::Object* parent, std::string_view name, std::string_view path);
+/// A scene object made like `CreateSceneObject`, answered as its audio source, stopped, with playing on
+/// creation turned off and its sound data loaded. Null (and an error line) when it has no audio source.
+engine::AudioSource* CreateAudioSource(engine::Object* parent, std::string_view name, std::string_view path);
+/// Shows the texture resource `name` (under `path`) in `widget`; leaves the widget as it is when it
+/// did not load. A texture resource is loaded as `std::shared_ptr<engine::gfx::Texture>`.
+void SetTexture(engine::widgets::TextureWidget& widget, std::string_view name);
+void SetTexture(engine::widgets::TextureWidget& widget, std::string_view name, std::string_view path);
 /// A copy of `original` named exactly as it is, under `parent` when one is given.
 engine::Object& Instantiate(const engine::Object& original);
 engine::Object& Instantiate(const engine::Object& original, engine::Object* parent);

@@ -6,7 +6,8 @@ class ComponentTypes;
 
 namespace Tavik {
 
-/// Lists the sprite-frame animations and their random replay for content.
+/// Lists the sprite-frame animations, their random replay and the animator end listener for
+/// content.
 void RegisterSpriteAnimationComponents(engine::ComponentTypes& types);
 
 }  // namespace Tavik

@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentTypes.h"
 #include "ui/render/CameraViewport.h"
+#include "ui/render/Outline3D.h"
 #include "ui/render/SpriteFlash.h"
 #include "ui/render/SpriteObject.h"
 #include "ui/render/SpriteOutlineDetail.h"
@@ -16,6 +17,7 @@ void RegisterDrawingComponents(engine::ComponentTypes& types) {
     types.Add<CameraViewport>("CameraViewport");
     types.Add<ViewportSpriteBoundFit>("ViewportSpriteBoundFit");
     types.Add<ViewportSpriteBoundFitPerspective>("ViewportSpriteBoundFitPerspective");
+    types.Add<Outline3D>("Outline3D");
 }
 
 }  // namespace Tavik

@@ -6,7 +6,8 @@ class ComponentTypes;
 
 namespace Tavik {
 
-/// Lists the sprite effects (flash, pixel size, outline) and the camera fitters for content.
+/// Lists the sprite effects (flash, pixel size, outline), the camera fitters and the outline
+/// renderer for content.
 void RegisterDrawingComponents(engine::ComponentTypes& types);
 
 }  // namespace Tavik

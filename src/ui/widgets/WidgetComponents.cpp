@@ -1,6 +1,8 @@
 #include "ui/widgets/WidgetComponents.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "ui/widgets/ScrollViewItemBase.h"
+#include "ui/widgets/ScrollViewListBase.h"
 #include "ui/widgets/UIButton2.h"
 #include "ui/widgets/UIButtonToggleTarget.h"
 #include "ui/widgets/UIButtonWidget.h"
@@ -9,6 +11,7 @@
 #include "ui/widgets/UIStylizedLabel.h"
 #include "ui/widgets/UIToggledComponents2.h"
 #include "ui/widgets/UITweenRandomPlay.h"
+#include "ui/widgets/UIWrapContentExtend.h"
 
 namespace Tavik {
 
@@ -21,6 +24,9 @@ void RegisterWidgetComponents(engine::ComponentTypes& types) {
     types.Add<UITweenRandomPlay>("UITweenRandomPlay");
     types.Add<UIGridReposition>("UIGridReposition");
     types.Add<UIStylizedLabel>("UIStylizedLabel");
+    types.Add<UIWrapContentExtend>("UIWrapContentExtend");
+    types.Add<ScrollViewListBase>("ScrollViewListBase");
+    types.Add<ScrollViewItemBase>("ScrollViewItemBase");
 }
 
 }  // namespace Tavik

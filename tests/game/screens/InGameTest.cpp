@@ -8,6 +8,7 @@
 #include "game/data/G.h"
 #include "game/field/VObstacle.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/ingame/VWidgetUseItem.h"
 #include "game/screens/scenes/SceneBase.h"
 #include "game/screens/widgets/WidgetMission.h"
 
@@ -189,6 +190,59 @@ TEST_F(InGameTest, ASceneControllerWithoutNavigationFailsAtOnce) {
     ASSERT_FALSE(problems.empty());
     EXPECT_NE(problems.front().find("No UINavigationController found."), std::string::npos);
     EXPECT_FALSE(G::isInited) << "nothing else of the controller ran";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InGameTest, AShotThatTouchesNothingCountsAsAContactWithNothing) {
+    ListenForWarnings();
+    Play();
+    for (const auto& u : model().units)
+        u->setIsEnabled(false);
+    ShootAt({0, -1, 0});
+    ASSERT_TRUE(WaitForAim(6)) << "the next piece comes after the time limit";
+    EXPECT_TRUE(Warned("touched nothing"));
+}
+
+TEST_F(InGameTest, CancellingAnItemOrChangingStageDropsTheChoiceAndItsMarks) {
+    GameData::instance().IncrItemBomb(1, false);
+    GameData::instance().IncrItemMissile(1, false);
+    Play();
+    VWidgetUseItem& bomb = *screen().btnUseItemBomb;
+    VWidgetUseItem& missile = *screen().btnUseItemMissile;
+    auto marked = [this] {
+        int n = 0;
+        for (const auto& u : model().units)
+            n += u->widSelect->activeSelf();
+        return n;
+    };
+
+    Tap(bomb.btnUse->object());
+    ASSERT_TRUE(model().isItemMode);
+    EXPECT_TRUE(bomb.isSelected());
+    EXPECT_FALSE(missile.isEnabled()) << "one item at a time";
+    screen().OnClick_ItemUse(ProductItemType::missile);
+    screen().OnClick_ItemCancel(ProductItemType::missile);
+    EXPECT_EQ(model().itemType, ProductItemType::bomb) << "the other item neither replaces nor cancels it";
+
+    field().InitDragWheel({});
+    field().DragWheelTo(WorldToScreen(model().units.front()->pos() * 1.5f));  // aim at a piece
+    screen().UpdateGuide();
+    ASSERT_GT(marked(), 0) << "the bomb's targets are marked";
+    Tap(bomb.btnCancel->object());
+    EXPECT_FALSE(model().isItemMode);
+    EXPECT_EQ(marked(), 0) << "cancelling clears the marks";
+    EXPECT_TRUE(missile.isEnabled());
+    EXPECT_FALSE(bomb.isSelected());
+
+    Tap(missile.btnUse->object());
+    ASSERT_TRUE(model().isItemMode);
+    screen().NextStage();
+    EXPECT_FALSE(model().isItemMode) << "a stage change drops the choice";
+    EXPECT_FALSE(missile.isSelected()) << "and the button shows its use face again";
+    EXPECT_TRUE(bomb.isEnabled());
 }
 
 }  // namespace

@@ -689,7 +689,7 @@ void PanelGame::DoCheckSocial() {
 void PanelGame::OnSocial_LoginBefore() {
     if (willDispose() || !navigationController() || !socialConnectWithPanelSocial)
         return;
-    navigationController()->PushPanel(PanelType::SOCIAL_LOGIN);
+    PanelType::PushIfShipped(*navigationController(), PanelType::SOCIAL_LOGIN);
 }
 
 void PanelGame::OnSocial_LoginFinished(bool success) {
@@ -719,6 +719,6 @@ void PanelGame::CheckVisit() {
     AddPanelQueue([this, day]() -> Tavik::UIPanelController* {
         (void)day;  // the calendar panel takes the day and today when it opens
         UINavigationController* nav = navigationController();
-        return nav ? nav->PushPanel(PanelType::ATTEND) : nullptr;
+        return nav ? PanelType::PushIfShipped(*nav, PanelType::ATTEND) : nullptr;
     });
 }

@@ -132,7 +132,7 @@ void WidgetUseItemN::OnClick_Buy() {
     Tavik::UINavigationController* navigation = Tavik::UINavigationController::instance();
     if (!navigation)
         return;
-    Tavik::UIPanelController* panel = navigation->PushPanel(PanelType::ITEM_BUY);
+    Tavik::UIPanelController* panel = PanelType::PushIfShipped(*navigation, PanelType::ITEM_BUY);
     if (!panel)
         return;
     panel->onClose.Add(engine::Callback<bool>(this,

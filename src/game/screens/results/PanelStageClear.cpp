@@ -46,7 +46,7 @@ void PanelStageClear::OpenReview() {
     if (leaving || !GameData::instance().CanShowReview(AnalyticHelper::ReviewLocations::result))
         return;
     if (Tavik::UINavigationController* navigation = navigationController())
-        navigation->PushPanel(PanelType::REVIEW);
+        PanelType::PushIfShipped(*navigation, PanelType::REVIEW);
 }
 
 void PanelStageClear::OnClick_Close() {

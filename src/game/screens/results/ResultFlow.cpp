@@ -11,7 +11,8 @@ namespace ResultFlow {
 void OpenAdInterstitial(Tavik::UIPanelController& panel, AnalyticHelper::InterstitialAdLocations location,
                         engine::Callback<bool> onComplete) {
     Tavik::UINavigationController* navigation = panel.navigationController();
-    Tavik::UIPanelController* ad = navigation ? navigation->PushPanel(PanelType::AD_INTERSTITIAL) : nullptr;
+    Tavik::UIPanelController* ad =
+        navigation ? PanelType::PushIfShipped(*navigation, PanelType::AD_INTERSTITIAL) : nullptr;
     if (!ad) {
         onComplete(false);
         return;

@@ -1,0 +1,45 @@
+// Turns silhouettes into outlines: _MainTex holds the silhouettes of the outlined objects (their
+// coverage in the red channel, black elsewhere); each pixel outside a silhouette but within
+// _OutlineSize pixels of one takes _OutlineColor, every other pixel stays transparent, so that
+// laid over a camera's image only the outlines show.
+#pragma blend alpha
+#pragma queue 3000
+#pragma default _OutlineColor 1 0.85 0.1 1
+#pragma default _OutlineSize 3
+
+#ifdef VERTEX
+uniform mat4 u_viewProjection;
+in vec3 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+out vec2 v_uv;
+void main() {
+    v_uv = a_uv;
+    gl_Position = u_viewProjection * vec4(a_position, 1.0);
+}
+#endif
+
+#ifdef FRAGMENT
+uniform sampler2D _MainTex;
+uniform vec4 _MainTex_TexelSize;
+uniform vec4 _OutlineColor;
+uniform float _OutlineSize;
+in vec2 v_uv;
+out vec4 fragColor;
+
+void main() {
+    float inside = texture(_MainTex, v_uv).r;
+    vec2 d = _MainTex_TexelSize.xy * _OutlineSize;
+    float around = 0.0;
+    around = max(around, texture(_MainTex, v_uv + vec2(d.x, 0.0)).r);
+    around = max(around, texture(_MainTex, v_uv - vec2(d.x, 0.0)).r);
+    around = max(around, texture(_MainTex, v_uv + vec2(0.0, d.y)).r);
+    around = max(around, texture(_MainTex, v_uv - vec2(0.0, d.y)).r);
+    around = max(around, texture(_MainTex, v_uv + d * 0.7071).r);
+    around = max(around, texture(_MainTex, v_uv - d * 0.7071).r);
+    around = max(around, texture(_MainTex, v_uv + vec2(d.x, -d.y) * 0.7071).r);
+    around = max(around, texture(_MainTex, v_uv + vec2(-d.x, d.y) * 0.7071).r);
+    float a = clamp(around - inside, 0.0, 1.0) * _OutlineColor.a;
+    fragColor = vec4(_OutlineColor.rgb * a, a);
+}
+#endif
