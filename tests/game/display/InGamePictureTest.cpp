@@ -71,7 +71,7 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     ASSERT_TRUE(WaitFor([this] { return TopType() == "game_continue" && nav().topPanel()->isOpened(); }, 15));
     Frames(2);
     const engine::gfx::Image offer = Keep("continue");
-    engine::Object& revive = *nav().topPanel()->object().Find("Window/Revive/Button");
+    engine::Object& revive = *nav().topPanel()->object().Find("Window/Revive");
     EXPECT_TRUE(Near(At(offer, revive, {-130, 0}), engine::gfx::ColorFromBytes(79, 207, 95))) << "the revive button";
 
     Tap(*nav().topPanel()->object().Find("Window/Close"));
