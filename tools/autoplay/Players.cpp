@@ -68,6 +68,10 @@ Contact FirstContact(const Sight& sight, float degrees, float radius) {
     return contact;
 }
 
+bool Wanted(const Sight& sight, int grade) {
+    return grade >= 1 && grade <= 7 && sight.wantsBalls[static_cast<std::size_t>(grade)] > 0;
+}
+
 bool Links(const SeenPiece& p) {
     return !p.growing && (p.marker == UnitBehaviorType::None || p.marker == UnitBehaviorType::Attack);
 }
@@ -75,8 +79,8 @@ bool Links(const SeenPiece& p) {
 /// What removing `p` is worth toward the missions and the board.
 float RemovalWorth(const Sight& sight, const SeenPiece& p) {
     switch (p.kind) {
-        case UnitType::Ball: return p.grade == sight.missionGrade && sight.missionGrade > 0 ? 3.0f : 1.0f;
-        case UnitType::Key: return sight.mission == MissionType::Key ? 6.0f : 1.0f;
+        case UnitType::Ball: return Wanted(sight, p.grade) ? 3.0f : 1.0f;
+        case UnitType::Key: return sight.wantsKeys ? 6.0f : 1.0f;
         case UnitType::Minion: return 2.0f;
         case UnitType::Stone: return 1.5f;
         case UnitType::Coin: return 1.5f;
@@ -121,7 +125,7 @@ float JoinWorth(const Sight& sight, UnitType kind, int grade, glm::vec2 at) {
         }
     }
     const int size = static_cast<int>(group.size()) + 1;
-    const bool missionGrade = kind == UnitType::Ball && grade == sight.missionGrade && sight.missionGrade > 0;
+    const bool missionGrade = kind == UnitType::Ball && Wanted(sight, grade);
     if (size < 3)
         return size == 2 ? 1.0f + (missionGrade ? 1.0f : 0.0f) : 0.2f;
     float worth = 3 + 2.0f * static_cast<float>(size);
@@ -132,7 +136,7 @@ float JoinWorth(const Sight& sight, UnitType kind, int grade, glm::vec2 at) {
         const SeenPiece& member = sight.pieces[m];
         worth += RemovalWorth(sight, member) + (missionGrade ? 1.0f : 0.0f);
         if (member.marker == UnitBehaviorType::Attack && sight.boss)
-            worth += sight.boss->attackable || sight.mission == MissionType::Boss ? 5.0f : 1.0f;
+            worth += sight.boss->attackable && sight.wantsBoss ? 5.0f : 1.0f;
         for (std::size_t i = 0; i < sight.pieces.size(); ++i)
             if (!in[i] && !nearby[i] && glm::distance(sight.pieces[i].pos, member.pos) <= sight.blastReach)
                 nearby[i] = true;
@@ -166,13 +170,13 @@ Judged Judge(const Sight& sight, UnitType kind, int grade, float degrees) {
         return {c.hit, BlastWorth(sight, c.at, sight.bombReach)};
     if (c.hit == bossHit) {
         if (sight.boss->attackable)
-            return {c.hit, sight.mission == MissionType::Boss ? 9.0f : 0.5f};
+            return {c.hit, sight.wantsBoss ? 9.0f : 0.5f};
         return {c.hit, JoinWorth(sight, kind, grade, c.at)};
     }
     const SeenPiece& h = sight.pieces[static_cast<std::size_t>(c.hit)];
     if (kind == UnitType::Ball && h.marker != UnitBehaviorType::Anchor) {
         if (h.marker == UnitBehaviorType::Freeze)
-            return {c.hit, 1.5f + (h.kind == UnitType::Key && sight.mission == MissionType::Key ? 2.0f : 0.0f)};
+            return {c.hit, 1.5f + (h.kind == UnitType::Key && sight.wantsKeys ? 2.0f : 0.0f)};
         if (h.kind == UnitType::Minion || h.kind == UnitType::Coin || h.kind == UnitType::Key)
             return {c.hit,
                     1.0f + RemovalWorth(sight, h) + (h.marker == UnitBehaviorType::Attack && sight.boss ? 3.0f : 0.0f)};

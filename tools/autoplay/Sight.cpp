@@ -1,7 +1,11 @@
 #include "autoplay/Sight.h"
 
+#include <algorithm>
+
 #include "engine/core/Object.h"
 #include "engine/physics/Collider.h"
+#include "game/data/DMission.h"
+#include "game/data/DStage.h"
 #include "game/field/GameEnvironment.h"
 #include "game/field/GameModel.h"
 #include "game/field/VObstacle.h"
@@ -12,6 +16,12 @@
 namespace autoplay {
 
 namespace {
+template <class Map, class Key>
+int CountOf(const Map& counts, Key key) {
+    const auto it = counts.find(key);
+    return it == counts.end() ? 0 : it->second;
+}
+
 float RadiusOf(const VUnit& unit) {
     const float r = unit.outCol ? unit.outCol->radius() : 0.5f;
     return r * unit.scale();
@@ -52,9 +62,17 @@ std::optional<Sight> Look(harness::HeadlessGame& game) {
     if (const VUnit* next = model.nextUnit.TryGet(); next && next->type() == UnitType::Ball)
         sight.nextGrade = next->shape();
     sight.shotsLeft = model.GetRemainShootCount();
-    sight.mission = model.missionType();
-    if (model.isBallMission())
-        sight.missionGrade = model.ballMissionShape();
+    for (const DMission& m : model.stage().missions) {
+        if (m.type == MissionType::Boss) {
+            sight.wantsBoss = sight.boss && sight.boss->life > 0;
+        } else if (m.type == MissionType::Key) {
+            sight.wantsKeys = CountOf(model.stageKillUnitCount, UnitType::Key) < m.amount;
+        } else if (m.type >= MissionType::Ball1 && m.type <= MissionType::Ball7) {
+            const int grade = static_cast<int>(m.type) - static_cast<int>(MissionType::Ball1) + 1;
+            sight.wantsBalls[static_cast<std::size_t>(grade)] =
+                std::max(0, m.amount - CountOf(model.stageKillBallCount, grade));
+        }
+    }
     sight.wheelRadius = field.shootRadiusMax();
     sight.linkReach = field.unitDistanceMax();
     sight.bombReach = field.bombDistanceMax();

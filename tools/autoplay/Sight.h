@@ -1,11 +1,11 @@
 #pragma once
 
+#include <array>
 #include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
 
-#include "game/data/DMission.h"
 #include "game/data/UnitTypes.h"
 
 namespace harness {
@@ -50,9 +50,11 @@ struct Sight {
     std::optional<int> nextGrade;
     /// -1 when the level has no limit.
     int shotsLeft = -1;
-    MissionType mission = MissionType::None;
-    /// The grade that the mission asks for, on a ball mission.
-    int missionGrade = 0;
+    /// What the stage's missions still ask for, as the mission display counts it down.
+    bool wantsBoss = false;
+    bool wantsKeys = false;
+    /// Per grade 1 to 7 (index 0 unused): balls of that grade still asked for.
+    std::array<int, 8> wantsBalls{};
     /// Where the wheel carries the shooting point: the distance from the centre.
     float wheelRadius = 10;
     float linkReach = 1;
