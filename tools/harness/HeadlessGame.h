@@ -76,8 +76,14 @@ public:
     std::vector<std::string> played;
     std::vector<std::string> errors;
 
+    /// Frames run so far.
+    long long frames = 0;
+
     engine::Scene& scene() { return engine.activeScene(); }
-    void Frames(int n, double step = 1.0 / 60.0) { engine.RunFrames(clock, n, step); }
+    void Frames(int n, double step = 1.0 / 60.0) {
+        engine.RunFrames(clock, n, step);
+        frames += n;
+    }
     void Seconds(double seconds);
 
     /// Waits, a frame at a time, until `done` holds or `seconds` of play have passed.
