@@ -78,9 +78,9 @@ protected:
         engine::Resources::SetRoot(GORPY_CONTENT_DIR);
         WriteLevelTable();
         Tavik::AssetFolders::SetStreamingAssetsPath(packaged.path());
-        prefs.emplace(data.path());
+        prefs.emplace(dataPath());
         platform::Prefs::Install(&*prefs);
-        services = Tavik::InstallLocalServices(engine, data.path());
+        services = Tavik::InstallLocalServices(engine, dataPath());
 
         engine::ComponentTypes& types = engine::ComponentTypes::Shared();
         engine::gfx::RegisterGraphicsComponents(types);
@@ -225,6 +225,11 @@ protected:
             return std::nullopt;
         return best->pos();
     }
+
+    /// The data folder in use: a fresh one, unless a test suite has named another one before its
+    /// first test was made (a game that has to find what an earlier process left).
+    const std::filesystem::path& dataPath() const { return keptData.empty() ? data.path() : keptData; }
+    static inline std::filesystem::path keptData;
 
     bool Played(const std::string& stem) { return std::find(played.begin(), played.end(), stem) != played.end(); }
 
