@@ -160,6 +160,10 @@ protected:
             }
             frame = std::max(frame, n);
         }
+        std::ifstream events(dataPath() / "analytics.jsonl");
+        for (int n = 1; std::getline(events, line); ++n)
+            if (line.size() < 2 || line.front() != '{' || line.back() != '}')
+                Fail("line " + std::to_string(n) + " of the analytics file is not one event: " + line);
         const std::string found = Digest();
         if (runs > 0 && found != base && !(hasPending && found == pending))
             Fail(hasPending ? "the store holds neither the last committed frame nor frame " + std::to_string(lastFrame)
@@ -430,7 +434,8 @@ TEST(KillTests, TheGameKilledAtAHandfulOfRandomMomentsLosesNothing) {
         std::vector<std::pair<std::string, std::string>> env{{"GORPY_KILL_SEED", std::to_string(rng())}};
         std::optional<std::chrono::milliseconds> after;
         if (rng() % 4 == 0) {
-            after = std::chrono::milliseconds(1000 + rng() % 7000);
+            // Some during the start, which opens the store that the last kill left.
+            after = std::chrono::milliseconds(rng() % 3 == 0 ? rng() % 800 : 1000 + rng() % 7000);
             env.emplace_back("GORPY_KILL_FRAMES", "1000000");
             ++outside;
         } else {
