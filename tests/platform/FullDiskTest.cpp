@@ -1,10 +1,8 @@
 // The preference store on a full disk: it opens and reads what was saved, a failed save costs a
 // logged error and nothing else, and everything is saved once there is room.
-#include <csignal>
-
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
+#include "platform/FullDisk.h"
 #include "platform/LogCapture.h"
 #include "platform/Prefs.h"
 #include "platform/TempFolder.h"
@@ -12,24 +10,6 @@
 using platform::Prefs;
 
 namespace {
-
-/// No file of this process may grow while it lives: every write that needs room fails, as on a
-/// full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &saved);
-        rlimit none = saved;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-    }
-    ~FullDisk() { Free(); }
-    void Free() { setrlimit(RLIMIT_FSIZE, &saved); }
-
-private:
-    rlimit saved{};
-};
 
 TEST(FullDisk, AStoreOpensOnAFullDiskAndSavesOnceThereIsRoom) {
     TempFolder dir;
