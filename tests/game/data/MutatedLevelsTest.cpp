@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Mutations.h"
 #include "game/data/GameDataFixture.h"
 #include "game/data/LevelSource.h"
 #include "game/data/RecordText.h"
-#include "platform/Mutations.h"
 #include "services/providers/StreamingAssetProvider.h"
 
 namespace {

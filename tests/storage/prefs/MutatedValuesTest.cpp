@@ -5,8 +5,8 @@
 #include <glm/gtc/quaternion.hpp>
 #include <gtest/gtest.h>
 
+#include "engine/Mutations.h"
 #include "platform/LogCapture.h"
-#include "platform/Mutations.h"
 #include "storage/StorageFixture.h"
 #include "storage/prefs/EncryptedPrefStore.h"
 #include "storage/secure/SafeData.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Mutations.h"
 #include "platform/LogCapture.h"
-#include "platform/Mutations.h"
 #include "storage/StorageFixture.h"
 #include "storage/convert/ConvertUtil.h"
 #include "storage/snapshot/DataSnapshot.h"
