@@ -243,13 +243,18 @@ TEST_F(RoadTest, ItemsAreBoughtInPlayForCoinsAndForAVideo) {
 
 TEST_F(RoadTest, ChestsOfBothKindsAreClaimedOneIsDoubledAndOneIsNotReady) {
     GameData& player = GameData::instance();
-    player.SetLastClearedLevel(5, true);
-    player.IncrStar(12);
+    player.SetLastClearedLevel(player.levelTotal(), true);
     Tavik::EncryptedPrefStore::SetString(ATTEND_VISIT_KEY, Tavik::TimeUtil::GetYYYYMMDD());
     Tavik::AdControl::instance().Init(Constants::AD_OPTIONS(), false, true, false);
     engine.LoadSceneNow("Title");
     Seconds(1);
     EXPECT_TRUE(scene().Find("UI Root/Title/Bottom/AllClear")->activeSelf()) << "every level is cleared";
+
+    player.SetLastClearedLevel(5, true);
+    player.IncrStar(12);
+    engine.LoadSceneNow("Title");
+    Seconds(1);
+    EXPECT_FALSE(scene().Find("UI Root/Title/Bottom/AllClear")->activeSelf()) << "levels are left to play";
     EXPECT_TRUE(scene().Find("UI Root/Title/Chests/Level/Ready")->activeSelf());
     EXPECT_TRUE(scene().Find("UI Root/Title/Chests/Star/Ready")->activeSelf());
 
