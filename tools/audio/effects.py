@@ -281,7 +281,7 @@ def fail():
     t = 0.0
     for n, d in [("G4", 0.32), ("F#4", 0.32), ("F4", 0.32), ("E4", 1.1)]:
         f = hz(n)
-        wah = lambda tt, f=f, d=d: f * (1.2 + 3.5 * math.sin(math.pi * min(tt / d, 1)) ** 2)
+        wah = lambda tt, f=f, d=d: f * (1.5 + 5 * math.sin(math.pi * min(tt / d, 1)) ** 2)
         vib = (lambda tt, f=f: f * (1 + 0.012 * math.sin(math.tau * 5 * tt) * min(tt / 0.3, 1))) \
             if d > 1 else f
         x = sweep_low(soft_square(vib, d, 1.4), wah, q=1.6)

@@ -237,7 +237,8 @@ def title():
     for at, length, pitch in events:
         loop.place(ocarina(pitch, length * loop.beat * 0.95), at, 0.5, 0.0, 0.35)
         loop.place(marimba(pitch - 12, length * loop.beat), at, 0.14, 0.15, 0.2)
-    arpeggio(loop, spans, marimba, [0, 2, 1, 3, 2, 1, 3, 2], 0.5, 1, 0.2, -0.35, 0.25)
+    # The arpeggio keeps below the melody, so that the tune stands clear above it.
+    arpeggio(loop, spans, marimba, [0, 2, 1, 3, 2, 1, 3, 2], 0.5, 0, 0.2, -0.35, 0.25)
     bass_line(loop, spans, round_bass, [(0, 1.5, 0), (1.5, 0.5, 7), (2, 1.5, 0), (3.5, 0.5, 12)], 0.55)
     for start, length, symbol in spans:
         root, tones = chord_tones(symbol)
