@@ -213,7 +213,7 @@ def close():
 
 def panel_open():
     # A panel slides in: a short rising breath of air under a light chime.
-    air = sweep_band(noise(0.3, 24), glide(500, 2500, 0.25), q=1.2)
+    air = lowpass1(lowpass1(sweep_band(noise(0.3, 24), glide(500, 2500, 0.25), q=2.5), 3500), 3500)
     env(air, attack=0.12, decay=0.05, hold=0.15, power=2)
     out = [v * 0.6 for v in air]
     mix(out, bell(hz("G5"), 0.35, 0.12, ratio=2.0, index=0.7), at=0.14, gain=0.35)
@@ -243,7 +243,7 @@ def star():
     out = [0.0] * samples(0.7)
     for i, n in enumerate(["E6", "B6", "E7"]):
         mix(out, bell(hz(n), 0.5, 0.2, ratio=2.0, index=1.0), at=0.05 * i, gain=0.5)
-    glitter = sweep_band(noise(0.4, 26), glide(4000, 9000, 0.3), q=3)
+    glitter = lowpass1(sweep_band(noise(0.4, 26), glide(4000, 9000, 0.3), q=6), 11000)
     env(glitter, attack=0.05, decay=0.08, hold=0.05)
     return reverb(mix(out, glitter, gain=0.3), room=0.6, wet=0.25)
 
