@@ -55,6 +55,8 @@ public:
     std::vector<std::string> texts;
     /// The sounds named by item (the UI sound triggers' `itemId`).
     std::vector<std::string> sounds;
+    /// The labels it points at.
+    std::vector<Label*> labels;
 
     void Field(std::string_view, bool&) override {}
     void Field(std::string_view, int&) override {}
@@ -72,7 +74,10 @@ public:
     void Field(std::string_view, glm::quat&) override {}
     void Field(std::string_view, engine::Color&) override {}
     void Field(std::string_view, engine::IntegerSlot) override {}
-    void Field(std::string_view, engine::RefSlot) override {}
+    void Field(std::string_view, engine::RefSlot slot) override {
+        if (auto* label = dynamic_cast<Label*>(slot.get()))
+            labels.push_back(label);
+    }
     void Field(std::string_view name, engine::ListSlot slot) override {
         for (std::size_t i = 0; i < slot.size(); ++i)
             slot.element(*this, i, name);
@@ -154,14 +159,32 @@ protected:
         component.Describe(names);
         for (const Names::Asset& asset : names.assets)
             EXPECT_TRUE(asset.exists) << where << " names the missing " << asset.kind << " " << asset.path;
-        for (const std::string& text : names.texts)
-            for (const std::string& key : KeysIn(text))
+        bool localized = false;
+        for (const std::string& text : names.texts) {
+            for (const std::string& key : KeysIn(text)) {
                 EXPECT_TRUE(table.Has(key)) << where << " names the text key " << key << ", which the table lacks";
+                localized = true;
+            }
+        }
         for (const std::string& sound : names.sounds)
             EXPECT_TRUE(engine::Audio::Get().HasItem(sound)) << where << " plays the missing sound " << sound;
         if (auto* localize = dynamic_cast<Tavik::UILocalize2*>(&component); localize && !localize->key.empty()) {
             const std::string key = localize->key.front() == '@' ? localize->key : "@" + localize->key;
             EXPECT_TRUE(table.Has(key)) << where << " shows the text key " << key << ", which the table lacks";
+            if (auto* label = component.object().GetComponent<Label>())
+                names.labels.push_back(label);
+            localized = true;
+        }
+        // A label that shows a localized text must take the fonts of the language.
+        const Tavik::LanguageSettings& languages = Tavik::LanguageSettings::instance();
+        if (localized) {
+            for (const Label* label : names.labels) {
+                const std::string& font = label->font.path();
+                EXPECT_TRUE(font == languages.fontHeader || font == languages.fontNormal ||
+                            font == languages.fontNumber)
+                    << where << " shows a localized text on " << label->object().Path() << " in the font \"" << font
+                    << "\", which does not follow the language";
+            }
         }
     }
 
