@@ -9,6 +9,7 @@
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Gesture.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "game/field/ForceEffector.h"
 #include "game/field/WidgetShootGuide.h"
 #include "ui/widgets/WtkUtil.h"
@@ -37,6 +38,8 @@ void GameEnvironment::Describe(engine::Fields& fields) {
         "shootDelayMax", shootDelayMaxValue)("shootDelayCancel", shootDelayCancelValue)("explosionBomb", explosionBomb)(
         "explosionDummy", explosionDummy)("shakeDelay", shakeDelay)("shakeBossHit", shakeBossHit)(
         "shakeBossDie", shakeBossDie)("shakeItemBomb", shakeItemBomb)("shakeItemMissile", shakeItemMissile);
+    for (const char* list : {"unitSpans", "wheelColors", "forceEffectors", "explosionDummy"})
+        Tavik::Inspector::Attach(fields, list, Tavik::ReorderableAttribute());
 }
 
 void GameEnvironment::Created() {
