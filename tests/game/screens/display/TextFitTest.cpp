@@ -1,8 +1,11 @@
 // Every text of the main screens, laid out at the pixel size of a real window of each screen shape
 // the game is made for: it fits its own box, stays on the screen and inside the button or card it
 // sits on, and keeps clear of the other texts of its panel. Laid out from the glyphs as drawn.
+// Set GORPY_SCREENS_PICTURES to a folder to keep a picture of each screen checked.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <ostream>
 #include <set>
@@ -11,6 +14,7 @@
 
 #include "engine/graphics/DrawStep.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
 #include "engine/graphics/display/KeepDrivers.h"
 #include "engine/widgets/Label.h"
@@ -91,6 +95,13 @@ protected:
     /// `within`; `where` names the screen.
     void CheckTexts(const std::string& where, const engine::Object* within = nullptr) {
         step->Draw();
+        if (const char* folder = std::getenv("GORPY_SCREENS_PICTURES")) {
+            const ScreenShape shape = GetParam();
+            std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height) + "-" + where;
+            std::replace(name.begin(), name.end(), ' ', '-');
+            std::filesystem::create_directories(folder);
+            graphics->CaptureScreen().SavePng(std::filesystem::path(folder) / (name + ".png"));
+        }
         const float px = static_cast<float>(engine::Screen::width()) / 540.0f;  // pixels per design unit
         const Rect screenRect{0, 0, static_cast<float>(engine::Screen::width()),
                               static_cast<float>(engine::Screen::height())};
