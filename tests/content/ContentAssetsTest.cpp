@@ -17,6 +17,7 @@
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/ComponentTypes.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Text.h"
 #include "engine/widgets/Csv.h"
