@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -66,8 +67,10 @@ void GameEnvironment::Created() {
     if (forceEffectors.empty())
         for (ForceEffector* source : object().GetComponentsInChildren<ForceEffector>())
             forceEffectors.emplace_back(source);
-    if (forceEffectors.empty())
+    if (forceEffectors.empty()) {
         engine::Log::Error("하나 이상의 `ForceEffector` 가 있어야");
+        throw engine::ContentError(object().name() + ": the play field has no force source");
+    }
     mainEffector = forceEffectors.empty() ? nullptr : forceEffectors.front();
     physicsStepEffector = effectorUpdateMode == EffectorUpdateMode::PhysicsStep;
 }

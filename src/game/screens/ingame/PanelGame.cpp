@@ -321,6 +321,10 @@ engine::Routine PanelGame::FlowNextStage_RemoveUnitsAsync() {
         if (joint)
             joint->Release(true);
     m.removableUnitJoints.clear();
+    // A shot still on its way when the stage was met leaves with the board; the wheel takes the
+    // next piece. Kept as the current piece, it would come back released, without its listeners.
+    if (m.currUnit && std::find(m.units.begin(), m.units.end(), m.currUnit) != m.units.end())
+        m.currUnit = nullptr;
     if (!m.units.empty()) {
         const GameModel::Units leaving = m.units;
         for (const auto& u : leaving) {
