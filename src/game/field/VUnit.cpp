@@ -323,6 +323,10 @@ void VUnit::OnCollisionAfterShoot(const engine::Collision& collision) {
         taskTrail = Tavik::TaskUtil::DelayCall(trailDuration, engine::Callback<>(this, [this] { HideTrail(); }));
     }
     engine::Object& other = collision.object();
+    // The landing squashes the shot and jiggles the piece it met.
+    Wobble(0.22f);
+    if (VUnit* met = other.GetComponent<VUnit>())
+        met->Wobble(0.12f);
     if (other.CompareTag(Constants::TAG_OBSTACLE)) {
         if (VObstacle* boss = other.GetComponent<VObstacle>()) {
             if (boss->attackable())

@@ -196,6 +196,9 @@ public:
     void ToggleSelect(bool visible);
     void PlayAnimIdle();
     void PlayAnimDead(engine::Callback<> onFinished);
+    /// A jelly wobble of the picture alone (the body keeps its size, so play is untouched):
+    /// squashed by `amount` at once, then springing back. A new wobble replaces a running one.
+    void Wobble(float amount);
 
     /// Removes the piece: the kinds flash first, the base recycles at once. `onComplete`, then
     /// `onReleased`, run just before the object goes back to its pool.
@@ -247,6 +250,7 @@ private:
     engine::Ref<UnitBallBehavior> marker;
     engine::Ref<engine::Tween> tweenScale;
     engine::Ref<engine::Tween> tweenSpawn;
+    engine::Ref<engine::Tween> tweenWobble;
     Tavik::Task taskTrail;
     glm::vec3 cv{0};
 

@@ -1,4 +1,4 @@
-// The piece's grow-in and idle breathing.
+// The piece's grow-in, idle breathing and wobble.
 #include "engine/animation/Tweens.h"
 #include "engine/core/Object.h"
 #include "engine/physics/Rigidbody.h"
@@ -24,6 +24,22 @@ void VUnit::KillTweens() {
         tweenScale->Kill();
     tweenSpawn = nullptr;
     tweenScale = nullptr;
+    if (tweenWobble)
+        tweenWobble->Kill();
+    tweenWobble = nullptr;
+    if (model)
+        model->setLocalScale(glm::vec3(1));
+}
+
+void VUnit::Wobble(float amount) {
+    if (!model)
+        return;
+    if (tweenWobble)
+        tweenWobble->Kill();
+    model->setLocalScale({1 + amount, 1 - amount, 1});
+    engine::Tween& spring = engine::Tweens::Scale(*model, glm::vec3(1), 0.5f);
+    spring.SetEase(engine::Ease::OutElastic);
+    tweenWobble = &spring;
 }
 
 void VUnit::StartBreathing() {

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
@@ -58,7 +60,15 @@ TEST_F(VUnitTest, AShotStopsAtItsFirstContactAndTellsWhatItMet) {
     Report report;
     VUnit& shot = Shoot(report);
     EXPECT_TRUE(shot.isWaitHitOther());
+    for (int frame = 0; frame < 120 && report.shooted == 0; ++frame)
+        Frames(1);
+    ASSERT_EQ(report.shooted, 1);
+    // The landing wobbles both pictures, never the bodies.
+    EXPECT_GT(std::fabs(shot.model->localScale().x - 1), 0.01f);
+    EXPECT_GT(std::fabs(target.model->localScale().x - 1), 0.01f);
+    EXPECT_FLOAT_EQ(shot.object().localScale().x, 1);
     Frames(90);
+    EXPECT_NEAR(shot.model->localScale().x, 1, 1e-4f) << "the wobble settles";
     EXPECT_EQ(report.shooted, 1) << "one event, however many contacts follow";
     EXPECT_EQ(report.attacked, 0);
     EXPECT_EQ(report.other, &target);
