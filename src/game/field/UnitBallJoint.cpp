@@ -32,11 +32,19 @@ void UnitBallJoint::UpdateLinks(int shapeValue, int jointType, const glm::vec3& 
         if (style >= 1 && models[static_cast<std::size_t>(style - 1)])
             models[static_cast<std::size_t>(style - 1)]->setActive(true);
     }
+    end1 = p1;
+    end2 = p2;
     object().setPosition((p1 + p2) * 0.5f);
     angle.z = std::atan2(p1.y - p2.y, p1.x - p2.x) * 57.29578f;
     object().setEulerAngles(angle);
     scale = {w, 1, scale.z};
     object().setLocalScale(scale);
+}
+
+bool UnitBallJoint::Spans(const glm::vec3& p1, const glm::vec3& p2) const {
+    constexpr float near = 1e-4f;
+    return glm::all(glm::lessThan(glm::abs(p1 - end1), glm::vec3(near))) &&
+           glm::all(glm::lessThan(glm::abs(p2 - end2), glm::vec3(near)));
 }
 
 void UnitBallJoint::Release(bool forceKill) {

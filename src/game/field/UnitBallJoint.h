@@ -45,6 +45,8 @@ public:
     /// Shows style `jointType` (at most the number of models) between `p1` and `p2`, its length
     /// scaled to `w`.
     void UpdateLinks(int shape, int jointType, const glm::vec3& p1, const glm::vec3& p2, float w);
+    /// The bar was last placed between these two points (to a ten-thousandth of a unit).
+    bool Spans(const glm::vec3& p1, const glm::vec3& p2) const;
     /// Flashes the shown bar, then recycles; at once with `forceKill`, without renderers or while
     /// no bar shows. Must not be called again while the flash runs, except with `forceKill`.
     void Release(bool forceKill);
@@ -58,6 +60,7 @@ protected:
 
 private:
     int grade = 0;
+    glm::vec3 end1{0}, end2{0};
     int style = -1;
     glm::vec3 scale{1};
     glm::vec3 angle{0};

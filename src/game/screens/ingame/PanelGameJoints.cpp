@@ -41,9 +41,14 @@ void PanelGame::UpdateLinks(VUnit& a, VUnit& b, int pairId) {
     const glm::vec3 pb = b.pos();
     const float d = glm::distance(pa, pb);
     const int q = static_cast<int>(std::floor(d * 10000));
+    // An unchanged distance is not enough: a pair that slides or turns together keeps its distance,
+    // and its bar must follow it.
     auto cached = model->cachedJointDistances.find(pairId);
-    if (cached != model->cachedJointDistances.end() && cached->second == q)
-        return;
+    if (cached != model->cachedJointDistances.end() && cached->second == q) {
+        const auto placed = model->cachedJoints.find(pairId);
+        if (placed != model->cachedJoints.end() && placed->second && placed->second->Spans(pa, pb))
+            return;
+    }
     model->cachedJointDistances[pairId] = q;
     engine::Ref<UnitBallJoint>& joint = model->cachedJoints[pairId];
     if (!joint)
