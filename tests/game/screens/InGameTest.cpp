@@ -55,7 +55,7 @@ TEST_F(InGameTest, TheGoalShowsItsAmountThroughItsFormat) {
 TEST_F(InGameTest, StarMarkersSitAtTheirThresholdsAndLightByScore) {
     Play();
     PanelGame& game = screen();
-    const std::vector<int> stars = model().level()->stars;  // 200, 500, 900
+    const std::vector<int> stars = model().level()->stars;  // the first level's
     const float p0 = game.starPositions[0].x;
     const float span = game.starPositions[2].x - p0;
     EXPECT_FLOAT_EQ(game.widStarPivot[0]->localPosition().x, p0 + span * static_cast<float>(stars[0]) / stars[2]);
