@@ -89,13 +89,19 @@ public:
     }
 };
 
+}  // namespace
+
+void ConnectLayers() {
+    ConnectUiAndServices();
+    Tavik::PersistentFiles::Install(std::make_shared<SnapshotFiles>());
+}
+
 void LoadLayerNames() {
     LayerNames layers;
     engine::Resources::ReadSettings("Layers", layers);
     for (std::size_t i = 0; i < layers.names.size() && i < engine::Layers::count; ++i)
         engine::Layers::SetName(static_cast<int>(i), layers.names[i]);
 }
-}  // namespace
 
 void RegisterComponents() {
     engine::ComponentTypes& types = engine::ComponentTypes::Shared();
@@ -177,9 +183,8 @@ int Run(const Options& options) {
     input.settings().density = density();
 
     const Tavik::LocalServices services = Tavik::InstallLocalServices(engine, data->path());
-    Tavik::PersistentFiles::Install(std::make_shared<SnapshotFiles>());
     RegisterComponents();
-    ConnectUiAndServices();
+    ConnectLayers();
     engine.SetSceneBuilder(&engine::Resources::BuildScene);
     try {
         LoadLayerNames();

@@ -6,8 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/EngineFixture.h"
 #include "engine/core/Time.h"
 
