@@ -300,9 +300,17 @@ TEST_F(RoadTest, ClearingTheThirdLevelAsksForAReview) {
     Start();
     ASSERT_TRUE(WaitForAim());
     ASSERT_EQ(model().levelId(), 3);
-    // Revives, paid for, until the boss falls.
+    // Revives, paid for, until the boss falls. The player here aims at balls only, so the boss is
+    // brought down by hand once its stage stands.
     for (int tries = 0; tries < 5 && !Cleared(); ++tries) {
-        PlayUntil([this] { return Cleared() || TopType() == "game_continue"; }, 60);
+        PlayUntil(
+            [this] {
+                if (model().missionType() == MissionType::Boss && model().obstacle && model().obstacle->life > 0 &&
+                    screen().CanInteraction(false))
+                    model().AttackObstacle(model().obstacle->life, {});
+                return Cleared() || TopType() == "game_continue";
+            },
+            60);
         if (WaitPanel("game_continue", 5)) {
             GameData::instance().IncrCoin(1000, false);
             TapInFront("Window/Revive");
