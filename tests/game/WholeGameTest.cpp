@@ -151,13 +151,19 @@ TEST_F(WholeGameTest, AShotStillFlyingWhenTheStageIsMetLeavesWithTheBoard) {
     ASSERT_TRUE(WaitFor([this] { return model().stageId() == 2 && screen().CanInteraction(false); }, 20));
     EXPECT_NE(model().currUnit.TryGet(), flying) << "the shot left with the old board";
 
-    // Each shot of the new stage lands and brings the next piece, well before a shot times out.
-    for (int shot = 0; shot < 3; ++shot) {
+    // Each shot of the new stage lands and brings the next piece, well before a shot times out. A
+    // shot that takes the last key meets the level's missions and ends the test's play.
+    for (int shot = 0; shot < 3 && !screen().waitStageReady; ++shot) {
         ASSERT_TRUE(WaitForAim());
         VUnit* shooter = model().currUnit.TryGet();
         const int left = model().GetRemainShootCount();
         ShootAt(Miss());
-        EXPECT_TRUE(WaitFor([&] { return model().currUnit.TryGet() != shooter && screen().CanInteraction(false); }, 2))
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return screen().waitStageReady ||
+                       (model().currUnit.TryGet() != shooter && screen().CanInteraction(false));
+            },
+            2))
             << "shot " << shot;
         EXPECT_EQ(model().GetRemainShootCount(), left - 1);
     }
