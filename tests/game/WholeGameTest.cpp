@@ -158,7 +158,12 @@ TEST_F(WholeGameTest, AShotStillFlyingWhenTheStageIsMetLeavesWithTheBoard) {
         VUnit* shooter = model().currUnit.TryGet();
         const int left = model().GetRemainShootCount();
         ShootAt(Miss());
-        EXPECT_TRUE(WaitFor([&] { return model().currUnit.TryGet() != shooter && screen().CanInteraction(false); }, 2))
+        EXPECT_TRUE(WaitFor(
+            [&] {
+                return screen().waitStageReady ||
+                       (model().currUnit.TryGet() != shooter && screen().CanInteraction(false));
+            },
+            2))
             << "shot " << shot;
         EXPECT_EQ(model().GetRemainShootCount(), left - 1);
     }

@@ -57,9 +57,17 @@ bool Near(engine::Color a, engine::Color b) {
 }
 
 TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
+    // Shots that merge nothing, on a level that no two shots clear, so that the level is lost.
+    auto miss = [this] {
+        for (const auto& u : model().units)
+            if (u && u->type() == UnitType::Ball && u->shape() != model().currUnit->shape() && u->isReady())
+                return u->pos();
+        return glm::vec3(0.2f, -1, 0);
+    };
+    GameData::instance().SetLastClearedLevel(1, true);
     Start();
     ASSERT_TRUE(WaitForAim());
-    ShootAt(*PickTarget());
+    ShootAt(miss());
     ASSERT_TRUE(WaitForAim());
     const engine::gfx::Image play = Keep("play");
     // The backdrop, the field's atlas, the HUD's atlases and the glyph pages: a handful of draws.
@@ -70,8 +78,9 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
         << "the bomb button's face";
 
     model().levelShootCount = model().GetShootLimit() - 1;
-    ShootAt(*PickTarget());
-    ASSERT_TRUE(WaitFor([this] { return TopType() == "game_continue" && nav().topPanel()->isOpened(); }, 15));
+    ShootAt(miss());
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "game_continue" && nav().topPanel()->isOpened(); }, 15))
+        << TopType();
     Frames(2);
     const engine::gfx::Image offer = Keep("continue");
     engine::Object& revive = *nav().topPanel()->object().Find("Window/Revive");

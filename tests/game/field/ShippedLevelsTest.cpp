@@ -107,4 +107,22 @@ TEST_F(ShippedLevelsTest, EveryBossMissionCanBeMet) {
         }
 }
 
+// Keys are never made during play unless a boss brings them, so a key mission needs its amount on
+// the opening board.
+TEST_F(ShippedLevelsTest, EveryKeyMissionFindsItsKeys) {
+    for (DLevel& level : levels)
+        for (int s = 1; s <= level.stageCount(); ++s) {
+            const DStage& stage = level.GetStage(s);
+            const auto& targets = stage.obstacleBehavior.targets;
+            const bool brought = stage.obstacleBehavior.type == ObstacleBehaviorType::Spawn &&
+                                 std::find(targets.begin(), targets.end(), UnitType::Key) != targets.end();
+            const int keys = std::max(stage.genKey, DStage::GetPlacedUnits(stage, UnitType::Key, 0));
+            for (const auto& m : stage.missions) {
+                if (m.type == MissionType::Key && !brought) {
+                    EXPECT_GE(keys, m.amount) << "level " << level.level << ", stage " << s;
+                }
+            }
+        }
+}
+
 }  // namespace

@@ -52,10 +52,21 @@ TEST_F(InGameTest, TheGoalShowsItsAmountThroughItsFormat) {
     }
 }
 
+// The joint pass that takes marked pieces stills the whole board, a shot in flight included, so a
+// shot made between the marking and that pass would never report its hit.
+TEST_F(InGameTest, NoShotLeavesWhilePiecesWaitForTheirRemoval) {
+    Play();
+    ASSERT_TRUE(screen().CanInteraction(false));
+    model().AddRemovableUnits(*model().units.front());
+    EXPECT_FALSE(screen().CanInteraction(false)) << "marked, not yet taken";
+    EXPECT_TRUE(WaitForAim()) << "the gate opens once the removal is done";
+    EXPECT_TRUE(model().removableUnits.empty());
+}
+
 TEST_F(InGameTest, StarMarkersSitAtTheirThresholdsAndLightByScore) {
     Play();
     PanelGame& game = screen();
-    const std::vector<int> stars = model().level()->stars;  // 200, 500, 900
+    const std::vector<int> stars = model().level()->stars;  // the first level's
     const float p0 = game.starPositions[0].x;
     const float span = game.starPositions[2].x - p0;
     EXPECT_FLOAT_EQ(game.widStarPivot[0]->localPosition().x, p0 + span * static_cast<float>(stars[0]) / stars[2]);
@@ -202,7 +213,9 @@ TEST_F(InGameTest, AShotThatTouchesNothingCountsAsAContactWithNothing) {
     for (const auto& u : model().units)
         u->setIsEnabled(false);
     ShootAt({0, -1, 0});
-    ASSERT_TRUE(WaitForAim(6)) << "the next piece comes after the time limit";
+    // The shot settles among the balls at the centre and may merge there, even meet the mission.
+    ASSERT_TRUE(WaitFor([this] { return screen().CanInteraction(false) || screen().waitStageReady; }, 6))
+        << "the shot is resolved after the time limit";
     EXPECT_TRUE(Warned("touched nothing"));
 }
 

@@ -29,8 +29,10 @@ bool PanelGame::CanInteraction(bool passRemainBall) {
     VUnit* curr = model->currUnit.TryGet();
     if (!curr || curr->isWaitHitOther())
         return false;
-    // An item in flight keeps the gate shut until its impact, whatever the joint pass finds.
-    if (waitRemoveConnectUnits || itemFlying)
+    // An item in flight keeps the gate shut until its impact, whatever the joint pass finds. Pieces
+    // marked for removal keep it shut until the joint pass takes them: that pass stills the whole
+    // board, and a shot made before it would fly without a collider and never report its hit.
+    if (waitRemoveConnectUnits || itemFlying || !model->removableUnits.empty())
         return false;
     return passRemainBall || model->HasShootCount();
 }
