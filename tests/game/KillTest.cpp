@@ -346,9 +346,10 @@ protected:
 
         if (runs == 0) {
             GameData& player = GameData::instance();
-            player.SetLastClearedLevel(4, true);
-            player.IncrStar(9);
-            player.IncrCoin(500, false);
+            // Both chests ready, and coins for shopping and revives.
+            player.SetLastClearedLevel(5, true);
+            player.IncrStar(10);
+            player.IncrCoin(1500, false);
         }
         Tavik::AdControl::instance().Init(Constants::AD_OPTIONS(), false, true, false);
         before = Holdings::Now();
