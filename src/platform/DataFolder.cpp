@@ -10,6 +10,8 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "engine/core/Log.h"
+
 namespace platform {
 
 namespace {
@@ -66,6 +68,12 @@ DataFolder::DataFolder(std::filesystem::path folderPath) : folder(std::move(fold
         if (probeFd >= 0)
             close(probeFd);
         unlink(probe.c_str());
+        // A full folder is still ours: the game plays on and saves once there is room again.
+        if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+            engine::Log::Warning("The data folder " + name + " is full (" + std::strerror(error) +
+                                 "); nothing is saved until there is room");
+            return;
+        }
         close(lockFd);
         lockFd = -1;
         throw unusable(std::strerror(error));

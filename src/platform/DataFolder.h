@@ -23,7 +23,7 @@ public:
 
     /// Creates the folder when needed, checks that it can be written and claims it. Throws
     /// `DataFolderError` when it cannot be created or written, or when another running copy
-    /// holds it.
+    /// holds it. A folder on a full disk is taken with a warning.
     explicit DataFolder(std::filesystem::path folder);
     /// `--data-dir` when given, else `DefaultPath()`.
     explicit DataFolder(const std::optional<std::filesystem::path>& option)

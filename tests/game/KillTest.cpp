@@ -7,14 +7,16 @@
 // ends. Every frame it checks that what changed in the player's balances is paid for by what was
 // marked or spent in that same frame (the frame is what one commit saves), and it keeps a journal
 // beside the data: "P <frame> <digest>" before a frame is committed and "C <frame>" after. At its
-// next start it compares the stored values with the journal. `KillTest.*Kills*` runs it again and
-// again and kills it with SIGKILL: from inside at a chosen frame, just before or just after the
-// commit, or from outside after a random time.
+// next start it compares the stored values with the journal. `KillTests.*` runs it again and
+// again and kills it with SIGKILL: from inside, at a chosen frame or a chosen number of frames after
+// a prize, a purchase or a level end, just before or just after the commit; or from outside after
+// a random time.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <random>
 #include <set>
 #include <sstream>
@@ -172,17 +174,24 @@ protected:
         return runs;
     }
 
+    /// Whether this frame is the one to die in: a frame chosen in advance, or one a chosen number
+    /// of frames after the first prize, purchase or level end of this run.
+    bool Killing() const {
+        return frame == killFrame ||
+               (firstMoment >= 0 && killAfterMoment >= 0 && frame == firstMoment + killAfterMoment);
+    }
+
     void BeforeCommit() {
         ++frame;
         for (const std::string& e : errors)
             Fail("logged: " + e);
         CheckBalances();
         Note("P " + std::to_string(frame) + " " + Digest());
-        if (frame == killFrame && !killAfterCommit)
+        if (Killing() && !killAfterCommit)
             raise(SIGKILL);
     }
     void AfterCommit() {
-        if (frame == killFrame && killAfterCommit)
+        if (Killing() && killAfterCommit)
             raise(SIGKILL);
         Note("C " + std::to_string(frame));
     }
@@ -210,20 +219,40 @@ protected:
         const bool videoEnded = lastTop == "ad_video" && top != "ad_video";
         const bool inPlay = sceneKey == "Game";
         const int items = bomb + missile;
-        bool paid = coin == 0 && bomb == 0 && missile == 0;
+        const bool none = coin == 0 && bomb == 0 && missile == 0;
+        const char* moment = now.levelChests != before.levelChests || now.starChests != before.starChests ? "chest"
+                             : now.visit != before.visit                                                  ? "calendar"
+                             : top != lastTop && (top == "stage_clear" || top == "game_continue" || top == "game_over")
+                                 ? "level end"
+                                 : nullptr;
+        bool paid = none;
         // A video pays its prize when it closes; nothing marks it.
-        paid = paid || (videoEnded && coin >= 0 && bomb >= 0 && missile >= 0);
+        if (!paid && videoEnded && coin >= 0 && bomb >= 0 && missile >= 0) {
+            paid = true;
+            moment = "video prize";
+        }
         // An item bought for coins: both in one frame, at the shop's price.
         if (!paid && coin < 0 && (bomb > 0) != (missile > 0)) {
             const ProductItemType type = bomb > 0 ? ProductItemType::bomb : ProductItemType::missile;
-            paid = -coin == PanelItemBuy::CoinPrice(type) * (bomb + missile);
+            if (-coin == PanelItemBuy::CoinPrice(type) * (bomb + missile)) {
+                paid = true;
+                moment = "purchase";
+            }
         }
         // A revive bought for coins.
-        paid = paid || (coin < 0 && items == 0 && now.revives == before.revives + 1);
+        if (!paid && coin < 0 && items == 0 && now.revives == before.revives + 1) {
+            paid = true;
+            moment = "revive";
+        }
         // In play an item is used, or given again after its wait.
         paid = paid || (inPlay && coin == 0 && (items == 1 || items == -1) && (bomb == 0 || missile == 0));
         if (!paid)
             Fail("unpaid change on '" + top + "' (" + sceneKey + "): from " + before.Text() + " to " + now.Text());
+        if (moment) {
+            Note("M " + std::to_string(frame) + " " + moment);
+            if (firstMoment < 0)
+                firstMoment = frame;
+        }
         before = now;
         lastTop = top;
     }
@@ -339,6 +368,7 @@ protected:
         const int runs = CheckJournal();
         rng.seed(static_cast<unsigned>(EnvInt("GORPY_KILL_SEED", 1)));
         killFrame = Env("GORPY_KILL_FRAME") ? frame + EnvInt("GORPY_KILL_FRAME", 0) : -1;
+        killAfterMoment = EnvInt("GORPY_KILL_AFTER_MOMENT", -1);
         killAfterCommit = EnvInt("GORPY_KILL_AFTER_COMMIT", 0) != 0;
         // Each start is a day after the last one, so that the calendar opens again.
         clock.ShiftUtc(static_cast<std::int64_t>(runs) * 86'400'000);
@@ -346,9 +376,10 @@ protected:
 
         if (runs == 0) {
             GameData& player = GameData::instance();
-            player.SetLastClearedLevel(4, true);
-            player.IncrStar(9);
-            player.IncrCoin(500, false);
+            // Both chests ready, and coins for shopping and revives.
+            player.SetLastClearedLevel(5, true);
+            player.IncrStar(10);
+            player.IncrCoin(1500, false);
         }
         Tavik::AdControl::instance().Init(Constants::AD_OPTIONS(), false, true, false);
         before = Holdings::Now();
@@ -369,6 +400,8 @@ protected:
 
     int frame = 0;
     int killFrame = -1;
+    int killAfterMoment = -1;
+    int firstMoment = -1;
     bool killAfterCommit = false;
     Holdings before;
     std::string lastTop, lastStepTop;
@@ -409,6 +442,30 @@ Ending RunChild(const fs::path& folder, const std::vector<std::pair<std::string,
     return {false, WEXITSTATUS(status)};
 }
 
+/// How many kills came within two seconds after a prize, a purchase or a level end, by kind.
+std::map<std::string, int> KillsAfterMoments(const fs::path& folder) {
+    std::ifstream in(folder / "journal.txt");
+    std::string line, lastKind;
+    int lastMoment = -1000000, lastFrame = 0, starts = 0;
+    std::map<std::string, int> kills;
+    while (std::getline(in, line)) {
+        std::istringstream fields(line);
+        std::string tag, kind;
+        int n = 0;
+        fields >> tag >> n;
+        std::getline(fields >> std::ws, kind);
+        if (tag == "M") {
+            lastMoment = n;
+            lastKind = kind;
+        } else if (tag == "P") {
+            lastFrame = n;
+        } else if (tag == "S" && starts++ > 0 && lastFrame - lastMoment <= 120) {
+            ++kills[lastKind];
+        }
+    }
+    return kills;
+}
+
 std::string FailureText(const fs::path& folder) {
     std::ifstream in(folder / "failure.txt");
     std::stringstream text;
@@ -439,7 +496,12 @@ TEST(KillTests, TheGameKilledAtAHandfulOfRandomMomentsLosesNothing) {
             env.emplace_back("GORPY_KILL_FRAMES", "1000000");
             ++outside;
         } else {
-            env.emplace_back("GORPY_KILL_FRAME", std::to_string(1 + rng() % 1200));
+            // At a frame chosen in advance, or in the frames just after a prize, a purchase or a
+            // level end; just before or just after the commit.
+            if (rng() % 3 == 0)
+                env.emplace_back("GORPY_KILL_FRAME", std::to_string(1 + rng() % 1200));
+            else
+                env.emplace_back("GORPY_KILL_AFTER_MOMENT", std::to_string(rng() % 90));
             env.emplace_back("GORPY_KILL_AFTER_COMMIT", std::to_string(rng() % 2));
             ++inside;
         }
@@ -453,8 +515,12 @@ TEST(KillTests, TheGameKilledAtAHandfulOfRandomMomentsLosesNothing) {
     const Ending last = RunChild(folder.path(), {{"GORPY_KILL_FRAMES", "300"}}, std::nullopt);
     ASSERT_FALSE(last.killed);
     EXPECT_EQ(last.status, 0) << FailureText(folder.path());
-    std::printf("%d kills (%d at a chosen frame, %d from outside; %d runs ended before their kill), seed %u\n", kills,
-                inside, outside, ended, seed);
+    std::string around;
+    for (const auto& [kind, n] : KillsAfterMoments(folder.path()))
+        around += " " + std::to_string(n) + " " + kind + ";";
+    std::printf("within two seconds after a moment:%s\n", around.c_str());
+    std::printf("%d kills (%d from inside, %d from outside; %d runs ended before their kill), seed %u\n", kills, inside,
+                outside, ended, seed);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // logged error and nothing else, and everything is saved once there is room.
 #include <gtest/gtest.h>
 
+#include "platform/DataFolder.h"
 #include "platform/FullDisk.h"
 #include "platform/LogCapture.h"
 #include "platform/Prefs.h"
@@ -10,6 +11,17 @@
 using platform::Prefs;
 
 namespace {
+
+TEST(FullDisk, AFullDataFolderIsTakenWithAWarning) {
+    TempFolder dir;
+    LogCapture log;
+    FullDisk full;
+    std::optional<platform::DataFolder> folder;
+    ASSERT_NO_THROW(folder.emplace(dir.path()));
+    ASSERT_EQ(log.At(engine::LogLevel::Warning).size(), 1u);
+    EXPECT_NE(log.At(engine::LogLevel::Warning)[0].find("is full"), std::string::npos);
+    EXPECT_THROW(platform::DataFolder{dir.path()}, platform::DataFolderError) << "and claimed";
+}
 
 TEST(FullDisk, AStoreOpensOnAFullDiskAndSavesOnceThereIsRoom) {
     TempFolder dir;

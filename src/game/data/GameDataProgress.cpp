@@ -1,6 +1,7 @@
 // Level progress, the run's score, stars, chests, revives and the saved in-game slot.
 
 #include <algorithm>
+#include <limits>
 
 #include "game/data/AchieveHelper.h"
 #include "game/data/BindingDataType.h"
@@ -18,7 +19,8 @@ using namespace GameDataKeys;
 
 int GameData::GetNextLevel() const {
     const int cleared = GetLastClearedLevel();
-    return cleared == -1 ? 1 : cleared + 1;
+    // A stored level at the top of the numbers (only another writer leaves one) has no next one.
+    return cleared == -1 ? 1 : cleared == std::numeric_limits<int>::max() ? cleared : cleared + 1;
 }
 
 int GameData::GetLastClearedLevel(int initialLevel) {
