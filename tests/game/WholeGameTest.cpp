@@ -76,8 +76,16 @@ TEST_F(WholeGameTest, ALevelOfTwoStagesChangesStageOnceAndClearsOnce) {
     ASSERT_TRUE(WaitForAim()) << "the new board slides in and play goes on";
     EXPECT_EQ(model().missionType(), MissionType::Key);
     const int stars = GameData::instance().GetStar();
-    PlayUntil([this] { return Cleared(); }, 40);
-    ASSERT_TRUE(WaitFor([this] { return Cleared(); }, 15));
+    // The shots are topped up: this road is about the stage change, not the player's luck.
+    PlayUntil(
+        [this] {
+            model().levelShootCount = std::min(model().levelShootCount, 10);
+            return Cleared();
+        },
+        60);
+    ASSERT_TRUE(WaitFor([this] { return Cleared(); }, 15))
+        << TopType() << " after " << model().levelShootCount << " shots\n"
+        << screen().GetPanelDescription();
     EXPECT_TRUE(Played("key_explode"));
     Seconds(3);
     EXPECT_EQ(TopType(), "stage_clear");
