@@ -27,8 +27,12 @@ Image::Image(int width, int height, Color fill) : w(width), h(height) {
 
 namespace {
 Image FromSurface(SDL_Surface* loaded, const std::string& what) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes r, g, b, a
-    SDL_FreeSurface(loaded);
+    // Bytes r, g, b, a; a picture read in that order already needs no converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (rgba == nullptr)
         throw GraphicsError("cannot convert picture " + what + ": " + SDL_GetError());
     Image image(rgba->w, rgba->h);
