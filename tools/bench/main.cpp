@@ -71,6 +71,11 @@ int Finish(BenchGame& game) {
     return 0;
 }
 
+/// A frame of aiming; a function of its own so that a profiler can be pointed at it alone.
+[[gnu::noinline]] void AimingFrame(BenchGame& game) {
+    game.Frame();
+}
+
 /// Without a window: the frame, its floor, and the allocations of aiming at a resting board.
 int Simulate(const Sizes& sizes) {
     BenchGame game(false, true);
@@ -88,7 +93,7 @@ int Simulate(const Sizes& sizes) {
     for (int i = 0; i < 90; ++i) {
         game.AimMove(target, 0.2f + 0.6f * static_cast<float>(i % 30) / 30.0f);
         const std::uint64_t before = Allocations::count();
-        game.Frame();
+        AimingFrame(game);
         const std::uint64_t made = Allocations::count() - before;
         if (i >= 30 && made > most)  // the first frames of a drag may set up what it keeps
             most = made;
