@@ -138,4 +138,30 @@ TEST_F(WholeGameTest, ALevelOutOfShotsOffersARevive) {
     EXPECT_TRUE(errors.empty()) << errors.front();
 }
 
+TEST_F(WholeGameTest, AShotStillFlyingWhenTheStageIsMetLeavesWithTheBoard) {
+    GameData::instance().SetLastClearedLevel(1, true);
+    Start();
+    ASSERT_TRUE(WaitForAim());
+    ASSERT_TRUE(model().HasNextStage());
+    ShootAt(Miss());
+    VUnit* flying = model().currUnit.TryGet();
+    ASSERT_TRUE(flying && flying->isWaitHitOther()) << "the shot is on its way";
+    flying->setIsEnabled(false);  // through an empty part of the board: it touches nothing for now
+    screen().NextStage();         // the missions met by an earlier shot's removal
+    ASSERT_TRUE(WaitFor([this] { return model().stageId() == 2 && screen().CanInteraction(false); }, 20));
+    EXPECT_NE(model().currUnit.TryGet(), flying) << "the shot left with the old board";
+
+    // Each shot of the new stage lands and brings the next piece, well before a shot times out.
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(WaitForAim());
+        VUnit* shooter = model().currUnit.TryGet();
+        const int left = model().GetRemainShootCount();
+        ShootAt(Miss());
+        EXPECT_TRUE(WaitFor([&] { return model().currUnit.TryGet() != shooter && screen().CanInteraction(false); }, 2))
+            << "shot " << shot;
+        EXPECT_EQ(model().GetRemainShootCount(), left - 1);
+    }
+    EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
 }  // namespace
