@@ -152,6 +152,7 @@ TEST_F(WholeGameTest, AShotStillFlyingWhenTheStageIsMetLeavesWithTheBoard) {
     EXPECT_NE(model().currUnit.TryGet(), flying) << "the shot left with the old board";
 
     // Each shot of the new stage lands and brings the next piece, well before a shot times out.
+    model().stageMissions = {[] { return false; }};  // the shots below may free keys: keep the stage going
     for (int shot = 0; shot < 3; ++shot) {
         ASSERT_TRUE(WaitForAim());
         VUnit* shooter = model().currUnit.TryGet();
