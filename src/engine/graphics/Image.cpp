@@ -19,8 +19,10 @@ std::uint8_t ToByte(float v) {
 }  // namespace
 
 Image::Image(int width, int height, Color fill) : w(width), h(height) {
-    bytes.resize(static_cast<std::size_t>(w) * h * 4);
+    bytes.resize(static_cast<std::size_t>(w) * h * 4);  // zeros: already clear
     std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if ((px[0] | px[1] | px[2] | px[3]) == 0)
+        return;
     for (std::size_t i = 0; i < bytes.size(); i += 4)
         std::memcpy(&bytes[i], px, 4);
 }
