@@ -47,7 +47,7 @@ LevelSource::Level BenchLevel() {
     level.shots = 0;
     level.stars = {100000, 200000, 300000};
     LevelSource::Stage stage;
-    stage.missions = {{"ball7", 5}};
+    stage.missions = {{"ball7", 999}};
     stage.pieces = 70;
     stage.layout.piece = 0.42f;
     stage.layout.center = 1.0f;

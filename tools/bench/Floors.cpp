@@ -10,6 +10,7 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/Batcher.h"
 #include "engine/graphics/Graphics.h"
+#include "engine/graphics/Image.h"
 #include "engine/graphics/Texture.h"
 #include "engine/graphics/View.h"
 #include "engine/physics/PhysicsBody.h"
@@ -71,12 +72,17 @@ int BareLoop(int frames) {
     using namespace engine::gfx;
     engine::Window window(engine::WindowSettings{.width = 540, .height = 960});
     Graphics graphics;
-    const auto file = graphics.FindContent("atlases/game.png");
-    if (!file) {
-        std::fputs("gorpy-bench: no atlases/game.png in the content\n", stderr);
-        return 1;
-    }
-    const std::shared_ptr<Texture> texture = Texture::Load(*file);
+    // A picture of the window's size, so that every pixel samples a texel of its own.
+    Image picture(540, 960);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            std::uint8_t* p = picture.at(x, y);
+            p[0] = static_cast<std::uint8_t>(x);
+            p[1] = static_cast<std::uint8_t>(y);
+            p[2] = static_cast<std::uint8_t>(x ^ y);
+            p[3] = 255;
+        }
+    const std::shared_ptr<Texture> texture = Texture::FromImage(picture);
     View view;
     view.orthographicSize = 4.8f;
     view.cameraToWorld = glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, -10));

@@ -6,8 +6,8 @@
 //
 // The drawn figures need a display (the software rasteriser of a virtual one gives figures that
 // compare between machines); without one they are left out. Each measurement runs in a process of
-// its own, so that start-up and peak memory are those of a fresh program. --quick plays a short
-// session, for a check that the benchmark still runs; its figures are rough. The exit status is a
+// its own, so that start-up and peak memory are those of a fresh program. --quick plays only a
+// few shots, as a check that the benchmark still runs; its figures are rough. The exit status is a
 // failure only when a run broke (a crash, a logged error, a board that never came up), never
 // because a figure is slow.
 #include <cstdio>
@@ -34,7 +34,7 @@ extern char** environ;
 namespace {
 
 struct Sizes {
-    int shots = 16;         // shots of a play session
+    int shots = 16;         // shots played on the board
     int solverSteps = 600;  // bare solver steps timed
     int bareFrames = 600;
     int sceneChanges = 100;
@@ -71,6 +71,11 @@ int Finish(BenchGame& game) {
     return 0;
 }
 
+/// A frame of aiming; a function of its own so that a profiler can be pointed at it alone.
+[[gnu::noinline]] void AimingFrame(BenchGame& game) {
+    game.Frame();
+}
+
 /// Without a window: the frame, its floor, and the allocations of aiming at a resting board.
 int Simulate(const Sizes& sizes) {
     BenchGame game(false, true);
@@ -88,7 +93,7 @@ int Simulate(const Sizes& sizes) {
     for (int i = 0; i < 90; ++i) {
         game.AimMove(target, 0.2f + 0.6f * static_cast<float>(i % 30) / 30.0f);
         const std::uint64_t before = Allocations::count();
-        game.Frame();
+        AimingFrame(game);
         const std::uint64_t made = Allocations::count() - before;
         if (i >= 30 && made > most)  // the first frames of a drag may set up what it keeps
             most = made;

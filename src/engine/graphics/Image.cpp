@@ -19,16 +19,22 @@ std::uint8_t ToByte(float v) {
 }  // namespace
 
 Image::Image(int width, int height, Color fill) : w(width), h(height) {
-    bytes.resize(static_cast<std::size_t>(w) * h * 4);
+    bytes.resize(static_cast<std::size_t>(w) * h * 4);  // zeros: already clear
     std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    if ((px[0] | px[1] | px[2] | px[3]) == 0)
+        return;
     for (std::size_t i = 0; i < bytes.size(); i += 4)
         std::memcpy(&bytes[i], px, 4);
 }
 
 namespace {
 Image FromSurface(SDL_Surface* loaded, const std::string& what) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);  // bytes r, g, b, a
-    SDL_FreeSurface(loaded);
+    // Bytes r, g, b, a; a picture read in that order already needs no converted copy.
+    SDL_Surface* rgba = loaded;
+    if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
+        rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (rgba == nullptr)
         throw GraphicsError("cannot convert picture " + what + ": " + SDL_GetError());
     Image image(rgba->w, rgba->h);

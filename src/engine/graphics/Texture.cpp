@@ -77,16 +77,37 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFilter fi
     return std::shared_ptr<Texture>(new Texture(width, height, filter, TextureWrap::Clamp));
 }
 
+namespace {
+
+/// Premultiplies a whole picture and turns it bottom row first, in place, then sends it in one
+/// call: a large atlas costs no second copy and no call per row.
+void UploadPicture(std::uint32_t name, int width, int height, std::vector<std::uint8_t>& pixels) {
+    Premultiply(pixels.data(), pixels.size() / 4);
+    const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
+        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * top),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(row * (top + 1)),
+                         pixels.begin() + static_cast<std::ptrdiff_t>(row * bottom));
+    glBindTexture(GL_TEXTURE_2D, name);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    Graphics::current().ForgetBoundTextures();
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter, TextureWrap wrap) {
     std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, wrap));
     std::vector<std::uint8_t> pixels = image.data();
-    Premultiply(pixels.data(), pixels.size() / 4);
-    texture->Update(0, 0, image.width(), image.height(), pixels.data());
+    UploadPicture(texture->name, image.width(), image.height(), pixels);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureFilter filter) {
-    return FromImage(Image::Load(path), filter);
+    Image image = Image::Load(path);
+    std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, TextureWrap::Clamp));
+    UploadPicture(texture->name, image.width(), image.height(), image.data());
+    return texture;
 }
 
 void Texture::setFilter(TextureFilter filter) {

@@ -81,14 +81,15 @@ void Input::RemovePicker(int id) {
 }
 
 void Input::Step() {
-    // Events pushed by listeners while this runs wait for the next step.
-    std::vector<PointerEvent> events;
+    // Events pushed by listeners while this runs wait for the next step, in the room that the last
+    // step left; a step run from inside a listener makes room of its own.
+    std::vector<PointerEvent> events = std::move(spareEvents);
     events.swap(queue);
-    std::vector<KeyboardEvent> keys;
+    std::vector<KeyboardEvent> keys = std::move(spareKeys);
     keys.swap(typed);
     const int presses = std::exchange(backPresses, 0);
 
-    std::vector<Gesture> gestures;
+    std::vector<Gesture> gestures = std::move(spareGestures);
     for (const PointerEvent& event : events)
         recognizer.Handle(event, gestures);
     recognizer.Tick(Time::realtimeSinceStartup(), gestures);
@@ -102,6 +103,13 @@ void Input::Step() {
     backThisFrame = presses > 0;
     for (int i = 0; i < presses; ++i)
         back.Dispatch();
+
+    events.clear();
+    keys.clear();
+    gestures.clear();
+    spareEvents = std::move(events);
+    spareKeys = std::move(keys);
+    spareGestures = std::move(gestures);
 }
 
 PickedObject Input::Pick(glm::vec2 position) {

@@ -100,6 +100,10 @@ private:
     GestureRecognizer recognizer;
     std::vector<PointerEvent> queue;
     std::vector<KeyboardEvent> typed;
+    // Room kept from step to step, so that a step allocates nothing once it has settled.
+    std::vector<PointerEvent> spareEvents;
+    std::vector<KeyboardEvent> spareKeys;
+    std::vector<Gesture> spareGestures;
     int backPresses = 0;
     std::vector<Picker> pickers;
     int lastPicker = 0;

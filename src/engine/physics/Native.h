@@ -49,8 +49,9 @@ struct World::Native : b2ContactListener, b2ContactFilter {
         bool trigger;
         std::uint64_t a, b;
         glm::vec2 point, normal, relativeVelocity;
-        int batch;  // within Solve: the pairs met at one instant of the step share a batch
-        float key;  // minus how long ago the pair met, found from its overlap and its speed of approach
+        int batch;            // within Solve: the pairs met at one instant of the step share a batch
+        float key;            // minus how long ago the pair met, found from its overlap and its speed of approach
+        std::uint32_t order;  // within its list: the order in which it was recorded
     };
 
     explicit Native(World& world);
@@ -82,6 +83,7 @@ struct World::Native : b2ContactListener, b2ContactFilter {
     int batch = 0;
     bool solved = false;  // the solver has acted since the last record: the next one starts a batch
     std::vector<Record> between, start, solve, stays;
+    std::vector<Record> dispatching;  // a step's events in the order they are delivered
 };
 
 }  // namespace engine::physics

@@ -107,11 +107,9 @@ void World::Native::Note(b2Contact* contact, ContactEvent::Phase phase) {
         if (approach > 1.0e-6f && separation < 0)
             r.key = separation / approach;
     }
-    switch (stage) {
-        case Stage::Between: between.push_back(r); break;
-        case Stage::Start: start.push_back(r); break;
-        case Stage::Solve: solve.push_back(r); break;
-    }
+    std::vector<Record>& list = stage == Stage::Between ? between : stage == Stage::Start ? start : solve;
+    r.order = static_cast<std::uint32_t>(list.size());
+    list.push_back(r);
 }
 
 void World::Native::ApplyQueuedForces() {
@@ -277,16 +275,23 @@ void World::Step() {
     if (n.solvedListener)
         n.solvedListener();
 
-    std::stable_sort(n.start.begin(), n.start.end(), [](const auto& x, const auto& y) { return x.key < y.key; });
-    std::stable_sort(n.solve.begin(), n.solve.end(), [](const auto& x, const auto& y) {
-        return x.batch < y.batch || (x.batch == y.batch && x.key < y.key);
+    // Ties keep the order of recording; the lists keep their room from step to step.
+    std::sort(n.start.begin(), n.start.end(),
+              [](const auto& x, const auto& y) { return x.key < y.key || (x.key == y.key && x.order < y.order); });
+    std::sort(n.solve.begin(), n.solve.end(), [](const auto& x, const auto& y) {
+        return x.batch < y.batch || (x.batch == y.batch && (x.key < y.key || (x.key == y.key && x.order < y.order)));
     });
-    std::vector<Native::Record> events = std::move(n.between);
+    // Listeners may record new ends meanwhile: those go to the next step.
+    std::vector<Native::Record>& events = n.dispatching;
+    events.swap(n.between);
     for (auto* list : {&n.start, &n.solve, &n.stays}) {
         events.insert(events.end(), list->begin(), list->end());
         list->clear();
     }
-    n.between.clear();
+    struct Delivered {  // even when a listener throws
+        std::vector<Native::Record>& list;
+        ~Delivered() { list.clear(); }
+    } delivered{events};
     n.Dispatch(events);
 }
 
@@ -338,7 +343,8 @@ namespace {
 
 class RayCollector : public b2RayCastCallback {
 public:
-    RayCollector(LayerMask mask, bool all, float length) : mask(mask), all(all), length(length) {}
+    RayCollector(LayerMask mask, bool all) : mask(mask), all(all) {}
+    void setLength(float rayLength) { length = rayLength; }
 
     float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
         Shape& c = ShapeOf(fixture);
@@ -350,45 +356,49 @@ public:
             return 1.0f;
         }
         // Equal distances go to the older shape, so that the answer never depends on the tree's order.
-        if (hits.empty() || hit.distance < hits[0].distance ||
-            (hit.distance == hits[0].distance && c.id() < hits[0].shape->id()))
-            hits.assign(1, hit);
+        if (!nearest || hit.distance < nearest->distance ||
+            (hit.distance == nearest->distance && c.id() < nearest->shape->id()))
+            nearest = hit;
         return fraction;
     }
 
-    std::vector<RayHit> hits;
+    std::vector<RayHit> hits;       // every hit, when all are wanted
+    std::optional<RayHit> nearest;  // else the nearest
 
 private:
     LayerMask mask;
     bool all;
-    float length;
+    float length = 0;
 };
 
-std::vector<RayHit> CastRay(const b2World& world, glm::vec2 origin, glm::vec2 direction, float maxDistance,
-                            LayerMask mask, bool all) {
+/// Casts the ray into the collector; false when the ray can hit nothing at all.
+bool CastRay(const b2World& world, glm::vec2 origin, glm::vec2 direction, float maxDistance, LayerMask mask,
+             RayCollector& collector) {
     const float len = glm::length(direction);
     if (!(len > 0) || !(maxDistance > 0) || mask == 0)
-        return {};
+        return false;
     const float distance = std::min(maxDistance, longestRay);
-    RayCollector collector(mask, all, distance);
+    collector.setLength(distance);
     world.RayCast(&collector, ToNative(origin), ToNative(origin + direction / len * distance));
-    std::stable_sort(collector.hits.begin(), collector.hits.end(), [](const RayHit& x, const RayHit& y) {
-        return x.distance < y.distance || (x.distance == y.distance && x.shape->id() < y.shape->id());
-    });
-    return std::move(collector.hits);
+    return true;
 }
 
 }  // namespace
 
 std::optional<RayHit> World::Raycast(glm::vec2 origin, glm::vec2 direction, float maxDistance, LayerMask mask) const {
-    auto hits = CastRay(state->world, origin, direction, maxDistance, mask, false);
-    if (hits.empty())
-        return std::nullopt;
-    return hits[0];
+    RayCollector collector(mask, false);
+    CastRay(state->world, origin, direction, maxDistance, mask, collector);
+    return collector.nearest;
 }
 
 std::vector<RayHit> World::RaycastAll(glm::vec2 origin, glm::vec2 direction, float maxDistance, LayerMask mask) const {
-    return CastRay(state->world, origin, direction, maxDistance, mask, true);
+    RayCollector collector(mask, true);
+    if (!CastRay(state->world, origin, direction, maxDistance, mask, collector))
+        return {};
+    std::stable_sort(collector.hits.begin(), collector.hits.end(), [](const RayHit& x, const RayHit& y) {
+        return x.distance < y.distance || (x.distance == y.distance && x.shape->id() < y.shape->id());
+    });
+    return std::move(collector.hits);
 }
 
 std::vector<Shape*> World::OverlapCircle(glm::vec2 centre, float radius, LayerMask mask) const {

@@ -44,6 +44,7 @@ bool SpriteWidget::setSprite(std::string_view atlasAndSprite) {
         path.clear();
         resolvedPath.clear();
         spriteAtlas.reset();
+        heldTexture.reset();
         picture = nullptr;
         MarkChanged();
         return true;
@@ -93,10 +94,18 @@ void SpriteWidget::MakePixelPerfect() {
 }
 
 const gfx::Texture* SpriteWidget::drawingTexture() const {
-    if (!spriteAtlas)
+    if (!spriteAtlas) {
+        heldTexture.reset();
         return nullptr;
+    }
     spriteAtlas->EnsureTexture();
-    return spriteAtlas->texture().get();
+    heldTexture = spriteAtlas->texture();
+    return heldTexture.get();
+}
+
+void SpriteWidget::Destroyed() {
+    Widget::Destroyed();
+    heldTexture.reset();
 }
 
 SpriteWidget::Look SpriteWidget::CurrentLook() const {

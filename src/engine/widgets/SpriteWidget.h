@@ -67,8 +67,10 @@ public:
 protected:
     void OnFill(WidgetGeometry& geometry) override;
     bool NeedsFill() override;
-    /// The texture to draw with, loading the atlas's texture when it can; null without one.
+    /// The texture to draw with, loading the atlas's texture when it can; null without one. The
+    /// widget holds it from then on, so that a release of unused textures leaves it alone.
     const gfx::Texture* drawingTexture() const;
+    void Destroyed() override;
 
 private:
     bool Resolve(const std::string& candidate);
@@ -86,6 +88,7 @@ private:
 
     std::string path;
     std::shared_ptr<gfx::Atlas> spriteAtlas;
+    mutable std::shared_ptr<gfx::Texture> heldTexture;
     const gfx::Sprite* picture = nullptr;
     std::string resolvedPath;
     Look drawn{};

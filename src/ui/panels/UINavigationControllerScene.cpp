@@ -2,6 +2,8 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+#include "engine/core/RoutineRunner.h"
 #include "foundation/scene/SceneObjectExtension.h"
 #include "ui/panels/PanelTemplates.h"
 #include "ui/panels/TranstionControllerBase.h"
@@ -76,9 +78,20 @@ void UINavigationController::LoadScene(bool async) {
         engine::Engine::Get().LoadScene(currSceneInfo->sceneName);
 }
 
-void UINavigationController::OnChangeScene() {
-    // The old scene is gone: what only it used (atlas textures, say) is let go.
+namespace {
+
+// The new scene's renderers and widgets hold what they show once they have drawn; only then can
+// what the old scene alone used (atlas textures, say) be told apart and let go, without dropping
+// and reading again what both scenes show.
+engine::Routine ReleaseUnusedAfterDrawing() {
+    co_await engine::EndOfFrame{};
     engine::Resources::UnloadUnusedAssets();
+}
+
+}  // namespace
+
+void UINavigationController::OnChangeScene() {
+    engine::Engine::Get().routines().Start(ReleaseUnusedAfterDrawing(), this);
     if (auto* cover = transtionPanel.TryGet())
         cover->ToggleVisible(false);
     if (!currSceneInfo)
