@@ -199,8 +199,12 @@ void PanelGame::KillUnit(VUnit& unit) {
                 SpawnVfxEffect(VfxProjectileType::Missile, 1, unit.pos(), boss->pos(),
                                engine::Callback<>(this, [this, stage] {
                                    EndFlight(stage);
-                                   if (stage == serial)
+                                   // The missions may have been met while it flew: with the play
+                                   // stopped for the change, only an arrival can start it.
+                                   if (stage == serial) {
                                        AttackBoss();
+                                       CheckNextStage();
+                                   }
                                }));
             }
             if (boss)
