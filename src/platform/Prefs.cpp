@@ -48,15 +48,33 @@ Prefs::Prefs() = default;
 Prefs::Prefs(const std::filesystem::path& folder) {
     const auto file = folder / "prefs.db";
     std::string error;
-    if (Open(file, error))
+    if (Open(file, error, false))
         return;
     if (error.empty()) {
         SetAside(file);
-        if (Open(file, error))
+        if (Open(file, error, false))
             return;
     }
-    throw PrefsError("Cannot open the preferences " + file.string() + ": " +
-                     (error.empty() ? "the file is damaged" : error));
+    if (error.empty())
+        throw PrefsError("Cannot open the preferences " + file.string() + ": the file is damaged");
+    // A full disk leaves no room for the journal's shared index. Kept in this process's memory
+    // instead, the store reads as before and saves again once there is room.
+    std::string alone;
+    if (Open(file, alone, true)) {
+        engine::Log::Warning("[Prefs] The preferences " + file.string() + " are open for this program alone (" + error +
+                             ")");
+        return;
+    }
+    // Nothing has been saved yet and nothing can be: play on from an empty store and make the file
+    // at a later commit. A file that exists but cannot be read is never started afresh over.
+    std::error_code ec;
+    const bool nothingSaved = !std::filesystem::exists(file, ec) || std::filesystem::file_size(file, ec) == 0;
+    if (!nothingSaved || ec)
+        throw PrefsError("Cannot open the preferences " + file.string() + ": " + error);
+    laterFile = file;
+    lastCommitError = error;
+    engine::Log::Error("[Prefs] Could not make the preferences " + file.string() + " (" + error +
+                       "); they are saved once that works");
 }
 
 Prefs::~Prefs() {
@@ -66,8 +84,9 @@ Prefs::~Prefs() {
 }
 
 // Returns false with `error` empty when the file is not a usable preference database, false with
-// the reason when it cannot be opened at all.
-bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
+// the reason when it cannot be opened at all. `alone` keeps the journal's index in this process's
+// memory rather than in a file beside the database, which then no other process may open meanwhile.
+bool Prefs::Open(const std::filesystem::path& file, std::string& error, bool alone) {
     // A file that is not a database at all is set aside before the database engine sees it, so
     // that the engine neither deletes a journal beside it nor writes into it.
     std::error_code ec;
@@ -85,6 +104,10 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
         return false;
     }
     sqlite3_extended_result_codes(candidate->handle, 1);
+    if (alone && (code = candidate->Exec("PRAGMA locking_mode=EXCLUSIVE")) != SQLITE_OK) {
+        error = ErrorText(candidate->handle);
+        return false;
+    }
 
     auto fail = [&](int result) {
         if (!IsDamaged(result))
@@ -148,7 +171,9 @@ bool Prefs::Open(const std::filesystem::path& file, std::string& error) {
                                    nullptr)) != SQLITE_OK)
         return fail(code);
 
-    values = std::move(loaded);
+    // A store that made its file late keeps what it holds; nothing was saved before.
+    if (!laterFile)
+        values = std::move(loaded);
     db = std::move(candidate);
     return true;
 }
@@ -276,6 +301,16 @@ void Prefs::Write(std::string_view key, std::optional<Value> value) {
 bool Prefs::Commit() {
     if (!HasPendingWrites())
         return true;
+    if (!db && laterFile) {
+        std::string error;
+        if (!Open(*laterFile, error, false) && !Open(*laterFile, error, true)) {
+            if (error != lastCommitError)
+                engine::Log::Error("[Prefs] Could not make the preferences (" + error + "); trying again");
+            lastCommitError = std::move(error);
+            return false;
+        }
+        laterFile.reset();
+    }
     if (!db) {
         pending.clear();
         clearAll = false;

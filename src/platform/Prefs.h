@@ -42,7 +42,10 @@ public:
     Prefs();
     /// Opens or creates `folder/prefs.db`. A file that is not a preference database is renamed
     /// beside itself (never deleted) and the store starts empty with a warning; see
-    /// `setAsideFile()`. Throws `PrefsError` when the file cannot be opened or created.
+    /// `setAsideFile()`. On a full disk the file is opened for this process alone (a warning), and
+    /// when it does not exist yet and cannot be made the store starts empty and makes it at a
+    /// later commit (an error); commits fail until there is room, and nothing is lost meanwhile.
+    /// Throws `PrefsError` when an existing file cannot be opened at all.
     explicit Prefs(const std::filesystem::path& folder);
     /// Makes a last attempt to commit what is pending.
     ~Prefs() override;
@@ -85,7 +88,7 @@ private:
 
     const Value* Find(std::string_view key) const;
     void Write(std::string_view key, std::optional<Value> value);
-    bool Open(const std::filesystem::path& file, std::string& error);
+    bool Open(const std::filesystem::path& file, std::string& error, bool alone);
     void SetAside(const std::filesystem::path& file);
 
     std::map<std::string, Value, std::less<>> values;
@@ -93,6 +96,8 @@ private:
     bool clearAll = false;
     std::string lastCommitError;
     std::optional<std::filesystem::path> setAside;
+    /// The file still to be made, when it could not be at the start.
+    std::optional<std::filesystem::path> laterFile;
     std::unique_ptr<Database> db;
 };
 

@@ -34,8 +34,15 @@ protected:
 
     static harness::HeadlessGame::Setup MakeGame(const TempFolder& packaged, const TempFolder& data) {
         harness::HeadlessGame::WriteLevelTable(std::filesystem::path(GORPY_CONTENT_DIR) / "levels", packaged.path());
-        return {.content = GORPY_CONTENT_DIR, .packaged = packaged.path(), .data = data.path()};
+        return {.content = GORPY_CONTENT_DIR,
+                .packaged = packaged.path(),
+                .data = keptData.empty() ? data.path() : keptData};
     }
+
+    /// The data folder in use: a fresh one, unless a test suite has named another one before its
+    /// first test was made (a game that has to find what an earlier process left).
+    const std::filesystem::path& dataPath() const { return keptData.empty() ? data.path() : keptData; }
+    static inline std::filesystem::path keptData;
 
     TempFolder packaged;
     TempFolder data;

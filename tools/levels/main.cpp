@@ -11,7 +11,7 @@
 #include <fstream>
 #include <vector>
 
-#include "engine/content/ContentError.h"
+#include "engine/core/ContentError.h"
 #include "game/data/LevelSource.h"
 #include "game/data/LevelTable.h"
 

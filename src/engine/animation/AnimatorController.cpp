@@ -5,8 +5,8 @@
 #include <map>
 #include <set>
 
-#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 

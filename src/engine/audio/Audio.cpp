@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
@@ -263,6 +263,7 @@ void Audio::Step(double seconds) {
     if (isPaused || !(seconds >= 0))
         return;
     backend->Advance(seconds);
+    ++frame;
     for (Voice& voice : voices) {
         if (voice.duration <= 0)
             continue;
@@ -314,11 +315,27 @@ AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, 
     if (sound == 0)
         return 0;
     Voice voice{0, item, Unit(volume), level, level, level};
+    voice.pitch = pitch;
+    voice.frame = frame;
+    voice.loop = loop;
+    auto twin = [&](const Voice& other) {
+        return !loop && !other.loop && other.item == item && other.frame == frame && other.pitch == pitch;
+    };
+    const auto twins = std::count_if(voices.begin(), voices.end(), twin);
+    voice.share = 1.0f / static_cast<float>(twins + 1);
     // While paused a voice starts mute and is paused before it may be heard.
     const AudioBackend::VoiceId id = backend->Play(sound, isPaused ? 0.0f : Loudness(voice), pitch, loop);
     if (id == 0)
         return 0;
     voice.id = id;
+    if (twins > 0) {
+        for (Voice& other : voices) {
+            if (twin(other)) {
+                other.share = voice.share;
+                backend->SetVolume(other.id, Loudness(other));
+            }
+        }
+    }
     if (isPaused) {
         backend->Pause(id);
         backend->SetVolume(id, Loudness(voice));
@@ -329,7 +346,8 @@ AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, 
 
 float Audio::Loudness(const Voice& voice) const {
     const Item& item = items[voice.item];
-    return Unit(master * categories[item.category].volume * item.info.volume * voice.volume * voice.level);
+    return Unit(master * categories[item.category].volume * item.info.volume * voice.volume * voice.level *
+                voice.share);
 }
 
 void Audio::FadeTo(Voice& voice, float to, double duration, bool stopAtEnd) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -68,6 +69,8 @@ public:
 
     /// Starts a sound effect. `pitch` above 1 plays it faster and higher. While paused this does nothing:
     /// an effect belongs to its moment and must not burst out on resume. A looping one sounds until stopped.
+    /// Copies of one effect at one pitch started in the same frame sound together as loud as one copy: in
+    /// step with each other they would add up to a single copy made louder, soon past full scale.
     void Play(const std::string& item, float volume = 1, float pitch = 1, bool loop = false);
     /// Loads the item's sound data now instead of at its first play.
     void Preload(const std::string& item);
@@ -117,6 +120,10 @@ private:
         float from = 1, to = 1;
         double elapsed = 0, duration = 0;
         bool stopAtEnd = false;
+        float share = 1;  // one over the copies started with it in its frame (see Play)
+        float pitch = 1;
+        std::uint64_t frame = 0;
+        bool loop = false;
     };
 
     const Item* Find(const std::string& item) const;
@@ -137,6 +144,7 @@ private:
     AudioBackend::VoiceId musicVoice = 0;
     std::optional<std::string> musicItem;
     float master = 1;
+    std::uint64_t frame = 0;  // counts the calls of Step
     bool isPaused = false;
     mutable std::set<std::string> warned;
 };

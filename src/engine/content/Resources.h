@@ -10,8 +10,8 @@
 #include <typeindex>
 #include <unordered_map>
 
-#include "engine/content/ContentError.h"
 #include "engine/content/Settings.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Object.h"
 

@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ContentError.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/ComponentTypes.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
@@ -8,10 +9,16 @@
 
 namespace engine {
 namespace {
+/// Runs a hook; what it throws is logged and ends only that call, except a fault in the content
+/// while a scene is being built, which fails the load as any other content fault does.
 template <class F>
 void Guard(Component& c, const char* hook, F&& f) {
     try {
         f();
+    } catch (const ContentError&) {
+        if (Engine::Exists() && Engine::Get().isBuildingScene())
+            throw;
+        Log::Exception(std::current_exception(), c.typeName() + "." + hook);
     } catch (...) {
         Log::Exception(std::current_exception(), c.typeName() + "." + hook);
     }

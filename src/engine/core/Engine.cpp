@@ -119,8 +119,16 @@ void Engine::DoSceneLoad(const std::string& key) {
     active = std::make_unique<Scene>(key);
     for (auto& o : old->objects)
         deadObjects.push_back(std::move(o));
-    if (sceneBuilder)
-        sceneBuilder(*active);
+    if (sceneBuilder) {
+        building = true;
+        try {
+            sceneBuilder(*active);
+        } catch (...) {
+            building = false;
+            throw;
+        }
+        building = false;
+    }
     sceneLoaded.Dispatch(*active);
 }
 

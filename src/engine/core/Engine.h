@@ -75,6 +75,8 @@ public:
     /// Asks the loop to end after this frame; raises `quitting` once.
     void Quit();
     bool quitRequested() const { return quitAsked; }
+    /// A scene is being built from its content: a content fault thrown by a hook now fails the load.
+    bool isBuildingScene() const { return building; }
     Relay<> quitting;
 
     RoutineRunner& routines() const { return *runner; }
@@ -105,6 +107,7 @@ private:
     std::unique_ptr<Scene> templates;
     std::unique_ptr<RoutineRunner> runner;
     SceneBuilder sceneBuilder;
+    bool building = false;
     std::string requested;
     bool loadRequested = false;
     std::vector<std::vector<Callback<>>> stages;

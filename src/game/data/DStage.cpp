@@ -118,19 +118,31 @@ std::vector<glm::vec2> DStage::MakePositions(glm::vec2 /*center*/, const DStage&
     constexpr float pi = 3.1415927f;
     constexpr float degree = 0.017453292f;
     std::vector<glm::vec2> points;
-    const int count = stage.initialUnitCount + stage.blockedPositionCount();
+    // Summed wide: a count near the top of the numbers must not wrap round to a small one.
+    const long long count = static_cast<long long>(stage.initialUnitCount) + stage.blockedPositionCount();
     if (count <= 0)
         return points;
+    if (count > MAX_POSITIONS)
+        throw std::invalid_argument(fmt::format("a stage lays out at most {} positions, not {}", MAX_POSITIONS, count));
+    for (float number :
+         {stage.spiralCenterRadius, stage.spiralUnitRadius, stage.spiralUnitMargin, stage.spiralStartAngle})
+        if (!std::isfinite(number))
+            throw std::invalid_argument("a stage's layout numbers must be finite");
     float r = stage.spiralCenterRadius + stage.spiralUnitRadius + stage.spiralUnitMargin;
     const float spacing = 2 * stage.spiralUnitRadius + stage.spiralUnitMargin;
-    if (spacing <= 0)
+    if (spacing <= 0 || !std::isfinite(r) || !std::isfinite(spacing))
         throw std::invalid_argument("a stage's pieces need a positive size and margin");
-    // A ring always holds one position at least, even when the pieces are larger than the ring.
-    auto ringSize = [&](float radius) { return std::max(1, static_cast<int>(std::floor(2 * pi * radius / spacing))); };
+    // A ring always holds one position at least, even when the pieces are larger than the ring; a
+    // ring too large to count is never filled, so its size only needs to stay a number.
+    auto ringSize = [&](float radius) {
+        const float n = std::floor(2 * pi * radius / spacing);
+        return !(n >= 1) ? 1 : n >= 1e9f ? 1'000'000'000 : static_cast<int>(n);
+    };
     int n = ringSize(r);
     float angle = stage.spiralStartAngle;
     float step = 360.0f / static_cast<float>(n);
-    for (int i = 0; i < count; ++i) {
+    points.reserve(static_cast<std::size_t>(count));
+    for (long long i = 0; i < count; ++i) {
         points.emplace_back(r * std::cos(angle * degree), r * std::sin(angle * degree));
         angle += step;
         if (--n <= 0) {

@@ -42,6 +42,9 @@ struct DStage {
     DObstacleBehavior obstacleBehavior;
     std::vector<DUnit> units;
 
+    /// The most positions an opening layout may have; far more than a board shows.
+    static constexpr int MAX_POSITIONS = 1000;
+
     static DStage Create(std::string_view serializedData);
     /// Prints the record in the form `Create` reads. A stage without a boss prints an empty boss
     /// field, which `Create` refuses: such a stage exists only in code.
@@ -49,7 +52,9 @@ struct DStage {
     static DStage CreateDefault();
 
     /// The opening layout: rings of positions around the centre, point k being layout position k.
-    /// Offsets from the centre; the centre itself is not added.
+    /// Offsets from the centre; the centre itself is not added. Throws `std::invalid_argument` for
+    /// a layout that no board can hold: more than `MAX_POSITIONS` positions, layout numbers that are
+    /// not finite, or pieces without a positive size and margin.
     static std::vector<glm::vec2> MakePositions(glm::vec2 center, const DStage& stage);
     int blockedPositionCount() const { return static_cast<int>(blockedPositions.size()); }
     /// Pre-placed pieces of a kind; for balls, of that grade only.

@@ -9,6 +9,7 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "game/data/BindingDataType.h"
 #include "game/data/GameDataKeys.h"
 #include "game/data/GameSettings.h"
 #include "services/ads/AdControl.h"
@@ -43,9 +44,9 @@ void GameData::Init() {
     useSFXValue.Init(true, USE_SFX, SyncMode::Normal);
     useBGMValue.Init(true, USE_BGM, SyncMode::Normal);
     useVIBRATEValue.Init(true, USE_VIBRATE, SyncMode::Normal);
-    Register(*this, "SETTING_USE_SFX", useSFX());
-    Register(*this, "SETTING_USE_BGM", useBGM());
-    Register(*this, "SETTING_USE_VIBRATE", useVibrate());
+    Register(*this, BindingDataType::SETTING_USE_SFX, useSFX());
+    Register(*this, BindingDataType::SETTING_USE_BGM, useBGM());
+    Register(*this, BindingDataType::SETTING_USE_VIBRATE, useVibrate());
     Tavik::AudioKitUtil::useSFX = useSFX();
     Tavik::AudioKitUtil::useBGM = useBGM();
     Tavik::VibrationControl::enabled = useVibrate();
@@ -53,10 +54,10 @@ void GameData::Init() {
     noAds.Init(false, NO_ADS, SyncMode::Normal);
     Prefs::SetInt(WAIT_INTERSTITIAL_COUNT, -1);
     interstitialFailureCount.Reset(0);
-    Register(*this, "NO_ADS", IsNoAds());
+    Register(*this, BindingDataType::NO_ADS, IsNoAds());
     if (settings.TEST_DISABLE_ADS) {
         noAds.Reset(true);
-        SetData("NO_ADS", true);
+        SetData(BindingDataType::NO_ADS, true);
         Tavik::AdControl::instance().SetNoAds(true);
     }
 
@@ -64,15 +65,15 @@ void GameData::Init() {
 
     coin.Init(0, COIN, SyncMode::Normal);
     coinQueue.Init(0, COIN_QUEUE, SyncMode::Normal);
-    Register(*this, "COIN", GetCoin());
+    Register(*this, BindingDataType::COIN, GetCoin());
     ApplyMoneyQueue();
 
     itemBomb.Init(settings.initialItemBomb, ITEM_BOMB, SyncMode::Normal);
     itemMissile.Init(settings.initialItemMissile, ITEM_MISSILE, SyncMode::Normal);
     itemBombQueue.Init(0, ITEM_BOMB_QUEUE, SyncMode::Normal);
     itemMissileQueue.Init(0, ITEM_MISSILE_QUEUE, SyncMode::Normal);
-    Register(*this, "ITEM_BOMB", GetItemBomb());
-    Register(*this, "ITEM_MISSILE", GetItemMissile());
+    Register(*this, BindingDataType::ITEM_BOMB, GetItemBomb());
+    Register(*this, BindingDataType::ITEM_MISSILE, GetItemMissile());
     ApplyItemQueue();
 
     // A damaged list reads as empty; the player then owns what a new player owns.
@@ -94,19 +95,19 @@ void GameData::Init() {
     stars.Init(0, STARS, SyncMode::Normal);
     claimedLevel = Prefs::GetIntArray(CLAIMED_REWARD_LEVEL);
     claimedStar = Prefs::GetIntArray(CLAIMED_REWARD_STAR);
-    Register(*this, "LAST_LEVEL", GetLastPlayedLevel());
-    Register(*this, "LEVEL", 0);
-    Register(*this, "NEXT_LEVEL", GetNextLevel());
-    Register(*this, "SCORE_BEST", GetScoreBest());
-    Register(*this, "SCORE_NOW", 0);
-    Register(*this, "SCORE_NOW_P", 0.0f);
-    Register(*this, "SCORE_BEST_INGAME", GetInGameScoreBest());
-    Register(*this, "COIN_BEFORE", 0);
-    Register(*this, "COIN_EARNED", 0);
-    Register(*this, "HEART", GetHeart());
+    Register(*this, BindingDataType::LAST_LEVEL, GetLastPlayedLevel());
+    Register(*this, BindingDataType::LEVEL, 0);
+    Register(*this, BindingDataType::NEXT_LEVEL, GetNextLevel());
+    Register(*this, BindingDataType::SCORE_BEST, GetScoreBest());
+    Register(*this, BindingDataType::SCORE_NOW, 0);
+    Register(*this, BindingDataType::SCORE_NOW_P, 0.0f);
+    Register(*this, BindingDataType::SCORE_BEST_INGAME, GetInGameScoreBest());
+    Register(*this, BindingDataType::COIN_BEFORE, 0);
+    Register(*this, BindingDataType::COIN_EARNED, 0);
+    Register(*this, BindingDataType::HEART, GetHeart());
 
-    Register(*this, "SHOP_AD_REWARD_AMOUNT", settings.shopAdRewardAmount);
-    Register(*this, "PRICE_REVIVE", 0);
+    Register(*this, BindingDataType::SHOP_AD_REWARD_AMOUNT, settings.shopAdRewardAmount);
+    Register(*this, BindingDataType::PRICE_REVIVE, 0);
 }
 
 // --- The level table ---
@@ -215,17 +216,17 @@ DLevel GameData::GetLevel(int id) {
 // --- Options ---
 
 void GameData::ToggleSFX() {
-    SetData("SETTING_USE_SFX", useSFXValue.Toggle());
+    SetData(BindingDataType::SETTING_USE_SFX, useSFXValue.Toggle());
     UpdateSound();
 }
 
 void GameData::ToggleBGM() {
-    SetData("SETTING_USE_BGM", useBGMValue.Toggle());
+    SetData(BindingDataType::SETTING_USE_BGM, useBGMValue.Toggle());
     UpdateSound();
 }
 
 void GameData::ToggleVIBRATE() {
-    SetData("SETTING_USE_VIBRATE", useVIBRATEValue.Toggle());
+    SetData(BindingDataType::SETTING_USE_VIBRATE, useVIBRATEValue.Toggle());
     UpdateVibrate();
 }
 
@@ -262,6 +263,6 @@ void GameData::UpdateVibrate() {
 
 void GameData::ToggleNoAds(bool on) {
     noAds.Reset(on);
-    SetData("NO_ADS", on);
+    SetData(BindingDataType::NO_ADS, on);
     Tavik::AdControl::instance().SetNoAds(on);
 }

@@ -5,6 +5,7 @@
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/graphics/Atlas.h"
+#include "game/data/BindingDataType.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataKeys.h"
 #include "storage/device/EngineUtil.h"
@@ -34,15 +35,15 @@ void GameData::ApplyQueue(Tavik::SafeInt& balance, Tavik::SafeInt& queue, std::s
 }
 
 bool GameData::IncrCoin(int amount, bool addToQueue) {
-    return ChangeBalance(coin, coinQueue, "COIN", amount, addToQueue);
+    return ChangeBalance(coin, coinQueue, BindingDataType::COIN, amount, addToQueue);
 }
 
 bool GameData::IncrItemBomb(int amount, bool addToQueue) {
-    return ChangeBalance(itemBomb, itemBombQueue, "ITEM_BOMB", amount, addToQueue);
+    return ChangeBalance(itemBomb, itemBombQueue, BindingDataType::ITEM_BOMB, amount, addToQueue);
 }
 
 bool GameData::IncrItemMissile(int amount, bool addToQueue) {
-    return ChangeBalance(itemMissile, itemMissileQueue, "ITEM_MISSILE", amount, addToQueue);
+    return ChangeBalance(itemMissile, itemMissileQueue, BindingDataType::ITEM_MISSILE, amount, addToQueue);
 }
 
 bool GameData::IncrItem(ProductItemType type, int amount, bool addToQueue) {
@@ -91,12 +92,12 @@ bool GameData::DecrMoney(Money money) {
 }
 
 void GameData::ApplyItemQueue() {
-    ApplyQueue(itemBomb, itemBombQueue, "ITEM_BOMB");
-    ApplyQueue(itemMissile, itemMissileQueue, "ITEM_MISSILE");
+    ApplyQueue(itemBomb, itemBombQueue, BindingDataType::ITEM_BOMB);
+    ApplyQueue(itemMissile, itemMissileQueue, BindingDataType::ITEM_MISSILE);
 }
 
 void GameData::ApplyMoneyQueue() {
-    ApplyQueue(coin, coinQueue, "COIN");
+    ApplyQueue(coin, coinQueue, BindingDataType::COIN);
 }
 
 void GameData::ApplyRewardQueue() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/data/AchieveHelper.h"
+#include "game/data/BindingDataType.h"
 #include "game/data/Game.h"
 #include "game/data/GameData.h"
 #include "game/data/GameDataKeys.h"
@@ -28,15 +29,15 @@ int GameData::GetLastClearedLevel(int initialLevel) {
 
 void GameData::SetLastPlayedLevel(int level) {
     currPlayingLevel.Reset(level);
-    SetData("LEVEL", level);
+    SetData(BindingDataType::LEVEL, level);
     if (lastPlayedLevel.Get() < level)
-        SetData("LAST_LEVEL", lastPlayedLevel.Reset(level));
+        SetData(BindingDataType::LAST_LEVEL, lastPlayedLevel.Reset(level));
 }
 
 void GameData::SetLastClearedLevel(int level, bool force) {
     if (force || level > lastClearedLevel.Get())
         lastClearedLevel.Reset(level);
-    SetData("NEXT_LEVEL", GetNextLevel());
+    SetData(BindingDataType::NEXT_LEVEL, GetNextLevel());
 }
 
 void GameData::SetScore(int amount) {
@@ -51,11 +52,12 @@ void GameData::IncrScore(int amount) {
 
 void GameData::PublishScore() {
     const int score = inGameScore.Get();
-    SetData("SCORE_NOW", score);
+    SetData(BindingDataType::SCORE_NOW, score);
     if (scoreMax > 0)
-        SetData("SCORE_NOW_P", std::clamp(static_cast<float>(score) / static_cast<float>(scoreMax), 0.0f, 1.0f));
+        SetData(BindingDataType::SCORE_NOW_P,
+                std::clamp(static_cast<float>(score) / static_cast<float>(scoreMax), 0.0f, 1.0f));
     if (inGameScoreBest.Get() < score)
-        SetData("SCORE_BEST_INGAME", inGameScoreBest.Reset(score));
+        SetData(BindingDataType::SCORE_BEST_INGAME, inGameScoreBest.Reset(score));
 }
 
 void GameData::UpdateBestScore() {
@@ -63,7 +65,7 @@ void GameData::UpdateBestScore() {
     if (!bestScore)
         return;
     const int best = scoreBest.Reset(inGameScoreBest.Get());
-    SetData("SCORE_BEST", best);
+    SetData(BindingDataType::SCORE_BEST, best);
     Tavik::SocialControl::instance().SetScore(SocialAchieveKeys::LEADER_SCORE(), best);
 }
 
@@ -76,11 +78,11 @@ void GameData::ResetInGameData() {
     inGameScoreBest.Reset(scoreBest.Get());
     bestScore = false;
     inGameScore.Reset(0);
-    SetData("SCORE_NOW", 0);
-    SetData("SCORE_NOW_P", 0.0f);
+    SetData(BindingDataType::SCORE_NOW, 0);
+    SetData(BindingDataType::SCORE_NOW_P, 0.0f);
     scoreMax = 0;
     inGameEarnedCoin.Reset(0);
-    SetData("COIN_EARNED", 0);
+    SetData(BindingDataType::COIN_EARNED, 0);
     newUnlocked.reset();
     ResetReviveCount(0);
     Game::isStarted = false;
@@ -110,7 +112,7 @@ void GameData::ClaimRewardStar(int id) {
 }
 
 void GameData::IncrHeart(int amount) {
-    SetData("HEART", heart.Incr(amount));
+    SetData(BindingDataType::HEART, heart.Incr(amount));
 }
 
 void GameData::IncrReviveCount() {
@@ -124,7 +126,7 @@ void GameData::ResetReviveCount(int count) {
 }
 
 void GameData::UpdateRevivePrice() {
-    SetData("PRICE_REVIVE", GameSettings::instance().GetPriceRevive(reviveCount.Get()));
+    SetData(BindingDataType::PRICE_REVIVE, GameSettings::instance().GetPriceRevive(reviveCount.Get()));
 }
 
 std::string GameData::GetGameData() const {

@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ContentError.h"
 #include "engine/core/Format.h"
 #include "engine/core/Log.h"
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
 #include "engine/input/Gesture.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "game/field/ForceEffector.h"
 #include "game/field/WidgetShootGuide.h"
 #include "ui/widgets/WtkUtil.h"
@@ -37,6 +39,8 @@ void GameEnvironment::Describe(engine::Fields& fields) {
         "shootDelayMax", shootDelayMaxValue)("shootDelayCancel", shootDelayCancelValue)("explosionBomb", explosionBomb)(
         "explosionDummy", explosionDummy)("shakeDelay", shakeDelay)("shakeBossHit", shakeBossHit)(
         "shakeBossDie", shakeBossDie)("shakeItemBomb", shakeItemBomb)("shakeItemMissile", shakeItemMissile);
+    for (const char* list : {"unitSpans", "wheelColors", "forceEffectors", "explosionDummy"})
+        Tavik::Inspector::Attach(fields, list, Tavik::ReorderableAttribute());
 }
 
 void GameEnvironment::Created() {
@@ -63,8 +67,10 @@ void GameEnvironment::Created() {
     if (forceEffectors.empty())
         for (ForceEffector* source : object().GetComponentsInChildren<ForceEffector>())
             forceEffectors.emplace_back(source);
-    if (forceEffectors.empty())
+    if (forceEffectors.empty()) {
         engine::Log::Error("하나 이상의 `ForceEffector` 가 있어야");
+        throw engine::ContentError(object().name() + ": the play field has no force source");
+    }
     mainEffector = forceEffectors.empty() ? nullptr : forceEffectors.front();
     physicsStepEffector = effectorUpdateMode == EffectorUpdateMode::PhysicsStep;
 }

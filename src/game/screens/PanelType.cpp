@@ -3,12 +3,8 @@
 #include "ui/panels/PanelTemplates.h"
 #include "ui/panels/UINavigationController.h"
 
-namespace PanelType {
-
-Tavik::UIPanelController* PushIfShipped(Tavik::UINavigationController& navigation, std::string_view type) {
+Tavik::UIPanelController* PanelType::PushIfShipped(Tavik::UINavigationController& navigation, std::string_view type) {
     if (!Tavik::PanelTemplates::instance().GetTemplate(type))
         return nullptr;
     return navigation.PushPanel(type);
 }
-
-}  // namespace PanelType

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/reflection/InspectorAttributes.h"
 #include "foundation/singleton/SingletonSO.h"
 
 namespace Tavik {
@@ -17,6 +18,8 @@ public:
 
     void Describe(engine::Fields& fields) override {
         fields("globalServers", globalServers)("chinaServers", chinaServers);
+        Inspector::Attach(fields, "globalServers", ReorderableAttribute());
+        Inspector::Attach(fields, "chinaServers", ReorderableAttribute());
     }
 };
 

@@ -122,6 +122,8 @@ std::vector<float> GetFloatArray(std::string_view key, float defaultValue, int s
 std::vector<float> AddFloatArray(std::string_view key, float v, bool unique = true);
 
 std::vector<bool> SetBoolArray(std::string_view key, const std::vector<bool>& value);
+/// Elements beyond the stored bits read as false, as long as the count stays within a million;
+/// a larger count than the stored bits hold is corrupt.
 std::vector<bool> GetBoolArray(std::string_view key);
 std::vector<bool> GetBoolArray(std::string_view key, const std::vector<bool>& defaultValue);
 std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int size);

@@ -265,6 +265,8 @@ std::vector<bool> SetBools(std::string_view key, const std::vector<bool>& value)
     return value;
 }
 
+constexpr std::int32_t MAX_PADDED_BOOLS = 1 << 20;
+
 std::vector<bool> GetBools(std::string_view key) {
     if (!HasKey(key))
         return SetBools(key, {});
@@ -279,11 +281,13 @@ std::vector<bool> GetBools(std::string_view key) {
     }
     Cursor cursor{bytes};
     const std::int32_t count = cursor.Int32();
-    if (count < 0) {
+    const std::size_t storedBits = (bytes.size() - 5) * 8;
+    // A count beyond the stored bits reads the missing elements as false, up to a limit: a count
+    // that no text of this size was written with would otherwise fill memory.
+    if (count < 0 || (static_cast<std::size_t>(count) > storedBits && count > MAX_PADDED_BOOLS)) {
         LogCorrupt("GetBoolArray", key);
         return {};
     }
-    // A count beyond the stored bits reads the missing elements as false.
     std::vector<bool> out(static_cast<std::size_t>(count), false);
     for (std::size_t i = 0; i < out.size() && 5 + i / 8 < bytes.size(); ++i)
         out[i] = (bytes[5 + i / 8] >> (i % 8)) & 1;

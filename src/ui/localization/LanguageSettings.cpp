@@ -63,7 +63,8 @@ const LanguageSetting* LanguageSettings::operator[](std::string_view language) c
 
 void LanguageSettings::Apply(std::string_view language) {
     if (settings.empty()) {
-        engine::Log::Error("LanguageSettings lists no languages; \"{}\" is not applied", language);
+        engine::Log::Error("[TAVIK::LanguageSettings] Apply:: no languages are listed; \"{}\" is not applied",
+                           language);
         return;
     }
     const LanguageSetting* row = (*this)[language];
@@ -73,8 +74,9 @@ void LanguageSettings::Apply(std::string_view language) {
     for (const std::string* font : {&row->fontHeader, &row->fontNormal, &row->fontNumber}) {
         if (font->empty() || !engine::Resources::TemplateExists(*font)) {
             engine::Log::Error(
-                "LanguageSettings: the font template \"{}\" of \"{}\" does not exist; the language stays", *font,
-                row->language);
+                "[TAVIK::LanguageSettings] Apply:: the font template \"{}\" of \"{}\" does not exist; the language "
+                "stays",
+                *font, row->language);
             return;
         }
     }

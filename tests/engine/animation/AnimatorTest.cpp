@@ -13,8 +13,8 @@
 #include "engine/animation/AnimationComponents.h"
 #include "engine/animation/Animator.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ContentError.h"
 
 using namespace engine;
 

@@ -6,8 +6,8 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioTestFiles.h"
 #include "engine/audio/SilentAudioBackend.h"
-#include "engine/content/ContentError.h"
 #include "engine/content/Resources.h"
+#include "engine/core/ContentError.h"
 #include "engine/core/EngineFixture.h"
 #include "engine/core/Time.h"
 
@@ -223,6 +223,27 @@ TEST_F(AudioTest, CategoriesAndItemsKeepTheirOrder) {
     EXPECT_FALSE(audio->HasItem("BGM", "tick"));
     EXPECT_FALSE(audio->HasItem("SFX", "nothing"));
     EXPECT_TRUE(audio->HasItem("calm"));
+}
+
+TEST_F(AudioTest, CopiesStartedInOneFrameShareOneCopysLoudness) {
+    // Three pieces burst at once: in step with each other, three copies would be one copy three times
+    // as loud. A copy at another pitch, another effect, and the next frame's copy each sound on their own.
+    for (int i = 0; i < 3; ++i)
+        audio->Play("pop");
+    audio->Play("pop", 1, 1.5f);
+    audio->Play("tick");
+    std::vector<float> volumes;
+    for (const auto& voice : Voices())
+        volumes.push_back(voice.volume);
+    ASSERT_EQ(volumes.size(), 5u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(volumes[i], 0.4f / 3);
+    EXPECT_FLOAT_EQ(volumes[3], 0.4f);
+    EXPECT_FLOAT_EQ(volumes[4], 0.8f);
+    audio->Step(0.01);
+    audio->Play("pop");
+    EXPECT_FLOAT_EQ(Voices().back().volume, 0.4f);
+    EXPECT_FLOAT_EQ(Voices().front().volume, 0.4f / 3) << "the earlier frame's copies keep their share";
 }
 
 TEST_F(AudioTest, LoadRejectsBadIndexesWholly) {

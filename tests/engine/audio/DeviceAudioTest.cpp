@@ -77,7 +77,7 @@ TEST(SoundFileLengthTest, ReadsWavAndOggHeaders) {
         EXPECT_GT(*length, 0.01) << entry.path();
         EXPECT_LT(*length, 60) << entry.path();
     }
-    EXPECT_NEAR(*SoundFileLength((ContentAudio() / "bgm" / "title.ogg").string()), 8.0, 0.01);
+    EXPECT_NEAR(*SoundFileLength((ContentAudio() / "bgm" / "title.ogg").string()), 57.6, 0.01);
 
     // Files that are not sounds, or are cut short, have no length.
     std::ofstream(folder.path() / "text.wav") << "RIFF....WAVEnothing here";

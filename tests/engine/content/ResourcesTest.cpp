@@ -30,6 +30,8 @@ protected:
     void Created() override {
         // Every reference is bound before the first hook of a scene runs.
         hooks.push_back(label + (glow ? "+" : ""));
+        if (label == "faulty")
+            throw ContentError("the probe finds its content faulty");
     }
 };
 
@@ -102,6 +104,22 @@ TEST_F(ResourcesTest, SceneLoadBindsEverythingBeforeHooksAndRunsTheControllerFir
     ASSERT_NE(ball, nullptr);
     EXPECT_EQ(ball->localPosition(), glm::vec3(1, 2, 0));
     EXPECT_EQ(engine.activeScene().Find("Controller")->GetComponent<Probe>()->next.path.path(), "Test/Ball");
+}
+
+TEST_F(ResourcesTest, AContentFaultFoundByAHookFailsASceneLoadButOnlyLogsLater) {
+    EXPECT_THROW(engine.LoadSceneNow("FaultyHook"), ContentError);
+    EXPECT_FALSE(engine.isBuildingScene());
+
+    std::vector<std::string> errors;
+    Tracked listening;
+    Log::AddListener(Log::Listener(&listening, [&errors](LogLevel level, const std::string& line) {
+        if (level == LogLevel::Error)
+            errors.push_back(line);
+    }));
+    engine.LoadSceneNow("TestScene");
+    EXPECT_NO_THROW(Instantiate(Resources::LoadTemplate("Test/Faulty")));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("the probe finds its content faulty"), std::string::npos) << errors[0];
 }
 
 TEST_F(ResourcesTest, SettingsReadTheirFileOrKeepDefaults) {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/content/ContentError.h"
+#include "engine/core/ContentError.h"
 #include "game/data/LevelSource.h"
 #include "game/data/LevelTable.h"
 

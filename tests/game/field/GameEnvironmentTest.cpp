@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "BoardFixture.h"
+#include "engine/core/ContentError.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Time.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/SpriteRenderer.h"
@@ -26,6 +28,11 @@ protected:
     }
     std::vector<engine::Ref<VUnit>> board;
 };
+
+TEST_F(GameEnvironmentTest, AFieldWithoutAForceSourceFailsTheSceneLoad) {
+    engine.SetSceneBuilder([](engine::Scene& built) { built.CreateObject("Field").AddComponent<GameEnvironment>(); });
+    EXPECT_THROW(engine.LoadSceneNow("NoForce"), engine::ContentError);
+}
 
 TEST_F(GameEnvironmentTest, DistancesComeFromTheArtworkScale) {
     EXPECT_NEAR(env->unitDistanceMax(), 1.372549f, 1e-6f);

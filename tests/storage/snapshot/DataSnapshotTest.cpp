@@ -9,6 +9,7 @@
 #include "storage/convert/ConvertUtil.h"
 #include "storage/prefs/EncryptedPrefStore.h"
 #include "storage/snapshot/DataSnapshot.h"
+#include "storage/snapshot/MemoryFiles.h"
 #include "storage/snapshot/PersistentFiles.h"
 
 namespace {
@@ -18,20 +19,6 @@ using Store = Tavik::DataSnapshot::Store;
 using Type = Tavik::DataSnapshot::ValueType;
 namespace Hashed = Tavik::EncryptedPrefStore;
 namespace CU = Tavik::ConvertUtil;
-
-/// A persistent folder in memory.
-class MemoryFiles final : public Tavik::PersistentFiles {
-public:
-    bool IsExists(std::string_view path) override { return files.contains(std::string(path)); }
-    std::optional<std::string> ReadText(std::string_view path) override {
-        const auto it = files.find(std::string(path));
-        return it == files.end() ? std::nullopt : std::optional(it->second);
-    }
-    void WriteText(std::string_view path, std::string_view content) override {
-        files[std::string(path)] = std::string(content);
-    }
-    std::map<std::string, std::string> files;
-};
 
 class DataSnapshotTest : public StorageTest {
 protected:

@@ -30,11 +30,13 @@
 #include "game/screens/ingame/VWidgetUseItem.h"
 #include "game/screens/results/PanelGameOver.h"
 #include "game/screens/results/PanelStageClear.h"
+#include "game/screens/rewards/PanelAttend.h"
 #include "game/screens/scenes/PanelGameLoading.h"
 #include "game/screens/widgets/WidgetMission.h"
 #include "services/achievements/AchieveControl.h"
 #include "services/device/ShakeDetector.h"
 #include "services/device/VibrationControl.h"
+#include "services/diagnostics/DebugControl.h"
 #include "services/social/SocialControl.h"
 #include "storage/prefs/EncryptedPrefStore.h"
 #include "ui/panels/LoadingControllerBase.h"
@@ -670,8 +672,8 @@ void PanelGame::OnClick_Report() {
     item("isHittedAfterShoot:", flag(isHittedAfterShoot));
     item("top is game:", OX(front));
     item("gameData:", GameData::instance().GetGameData());
-    // Sent with the debug reports of the program; here it goes to the log.
-    engine::Log::Info("OnClick_Report:: {}", text);
+    if (Tavik::DebugControl* debug = Tavik::DebugControl::instance())
+        debug->Report(text, true);
 }
 
 // --- Social and daily visit checks (not used by the game) ---------------------------------------------
@@ -720,9 +722,11 @@ void PanelGame::CheckVisit() {
     int day = std::max(0, Tavik::Achievement::AchieveControl::instance().Get("visit_daily", {}, {})) + 1;
     if (day > Constants::ATTEND_DAYS)
         day = 1;
-    AddPanelQueue([this, day]() -> Tavik::UIPanelController* {
-        (void)day;  // the calendar panel takes the day and today when it opens
+    AddPanelQueue([this, day, today]() -> Tavik::UIPanelController* {
         UINavigationController* nav = navigationController();
-        return nav ? PanelType::PushIfShipped(*nav, PanelType::ATTEND) : nullptr;
+        Tavik::UIPanelController* panel = nav ? PanelType::PushIfShipped(*nav, PanelType::ATTEND) : nullptr;
+        if (auto* attend = dynamic_cast<PanelAttend*>(panel))
+            attend->Init(day, today);
+        return panel;
     });
 }

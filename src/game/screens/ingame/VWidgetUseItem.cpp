@@ -6,7 +6,9 @@
 #include "engine/core/Time.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ProgressBar.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "game/data/AnalyticHelper.h"
+#include "game/data/BindingDataType.h"
 #include "game/data/GameData.h"
 #include "game/screens/PanelType.h"
 #include "game/screens/rewards/PanelItemBuy.h"
@@ -30,6 +32,7 @@ void VWidgetUseItem::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("itemType", type)("bindingDataType", bindingDataType)("btnDisabled", btnDisabled)("btnUse", btnUse)(
         "widBadge", widBadge)("btnCancel", btnCancel);
+    Tavik::Inspector::Attach(fields, "bindingDataType", Tavik::PopupConstantsAttribute(typeid(BindingDataType)));
 }
 
 bool VWidgetUseItem::isEnabled() const {

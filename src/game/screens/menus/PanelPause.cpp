@@ -5,6 +5,7 @@
 #include "engine/core/Object.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Toggle.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "game/data/AnalyticHelper.h"
 #include "game/data/G.h"
 #include "game/data/GameData.h"
@@ -53,6 +54,9 @@ void PanelPause::Describe(engine::Fields& fields) {
         "btnMoreGames", btnMoreGames)("l10nKeyMoreGames", l10nKeyMoreGames)("btnPrivacyPolicy", btnPrivacyPolicy)(
         "btnSocialLogOut", btnSocialLogOut)("btnSocialLogIn", btnSocialLogIn)("btnLeaderboard", btnLeaderboard)(
         "btnAchievement", btnAchievement)("btnOption", btnOption)("btnResume", btnResume)("btnRestart", btnRestart);
+    Tavik::Inspector::Attach(fields, "TEST_addCoinAmount", Tavik::RenameAttribute("  - Amount"));
+    Tavik::Inspector::Attach(fields, "l10nKeyContact", Tavik::RenameAttribute("  - L10N key: Contact"));
+    Tavik::Inspector::Attach(fields, "l10nKeyMoreGames", Tavik::RenameAttribute("  - L10N key: MoreGames"));
 }
 
 void PanelPause::ShowSettings() {

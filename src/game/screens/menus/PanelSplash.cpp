@@ -5,11 +5,13 @@
 #include "engine/animation/Animation.h"
 #include "engine/core/Object.h"
 #include "engine/widgets/Button.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "game/data/AnalyticHelper.h"
 #include "game/data/Constants.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSettings.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/SceneType.h"
 #include "game/screens/menus/ScreenLinks.h"
 #include "services/ads/AdControl.h"
 #include "storage/device/EngineUtil.h"
@@ -99,7 +101,7 @@ void PanelSplash::MoveToTitle() {
         return;
     GameData& data = GameData::instance();
     if (std::max(data.GetLastPlayedLevel(), data.GetLastClearedLevel()) <= 0)
-        navigation->ChangeScene("Game");
+        navigation->ChangeScene(SceneType::GAME);
     else
         navigation->ChangeSceneToTitle();
 }
@@ -150,6 +152,7 @@ void PanelAgreement::Describe(engine::Fields& fields) {
     fields("btnPrivacyPolicy", btnPrivacyPolicy)("l10nKeyPrivacyPolicy", l10nKeyPrivacyPolicy)("widGA", widGA)(
         "btnGA_Y", btnGA_Y)("btnGA_N", btnGA_N)("widGX", widGX)("btnGX_Y", btnGX_Y)("btnGX_N", btnGX_N)("widXA", widXA)(
         "btnXA_Y", btnXA_Y)("btnXA_N", btnXA_N)("widXX", widXX)("btnXX_Y", btnXX_Y)("btnXX_N", btnXX_N);
+    Tavik::Inspector::Attach(fields, "l10nKeyPrivacyPolicy", Tavik::RenameAttribute("  - L10N key: PrivacyPolicy"));
 }
 
 void PanelAgreement::OnCreated() {
@@ -208,6 +211,7 @@ void PanelPrivacyPolicy::Describe(engine::Fields& fields) {
     fields("btnClose", btnClose)("btnAgree", btnAgree)("btnWithdraw", btnWithdraw)(
         "btnPrivacyPolicy", btnPrivacyPolicy)("btnPrivacyPolicyMask", btnPrivacyPolicyMask)("l10nKeyPrivacyPolicy",
                                                                                             l10nKeyPrivacyPolicy);
+    Tavik::Inspector::Attach(fields, "l10nKeyPrivacyPolicy", Tavik::RenameAttribute("  - L10N key: PrivacyPolicy"));
 }
 
 void PanelPrivacyPolicy::OnCreated() {

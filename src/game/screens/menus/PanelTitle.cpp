@@ -15,6 +15,7 @@
 #include "game/data/GameSettings.h"
 #include "game/data/SocialHelper.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/SceneType.h"
 #include "game/screens/rewards/PanelAttend.h"
 #include "game/screens/widgets/WidgetChest.h"
 #include "game/screens/widgets/WidgetMission.h"
@@ -202,5 +203,5 @@ void PanelStageReady::OnClick_Start() {
     starting = true;
     Game::SetMode(GameMode::Default, 0, true);
     if (Tavik::UINavigationController* navigation = navigationController())
-        navigation->ChangeScene("Game");
+        navigation->ChangeScene(SceneType::GAME);
 }

@@ -7,6 +7,7 @@
 #include "game/data/Game.h"
 #include "game/data/GameData.h"
 #include "game/data/GameSettings.h"
+#include "game/screens/SceneType.h"
 #include "game/screens/results/ResultFlow.h"
 #include "game/screens/widgets/WidgetProductBuy.h"
 #include "ui/panels/UINavigationController.h"
@@ -65,7 +66,7 @@ void PanelGameOver::OnCompleteAdInterstitial(bool success) {
 void PanelGameOver::OnClosedAdInterstitial() {
     G::isPaused = false;
     if (Tavik::UINavigationController* navigation = navigationController())
-        navigation->ChangeScene("Title");
+        navigation->ChangeScene(SceneType::TITLE);
 }
 
 // --- Continue -------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include "game/data/GameData.h"
 #include "game/field/GameModel.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/SceneType.h"
 #include "game/screens/results/ResultFlow.h"
 #include "game/screens/widgets/WidgetMission.h"
 #include "services/device/VibrationControl.h"
@@ -77,5 +78,5 @@ void PanelStageClear::OnCompleteAdInterstitial(bool success) {
 
 void PanelStageClear::OnClosedAdInterstitial() {
     if (Tavik::UINavigationController* navigation = navigationController())
-        navigation->ChangeScene("Title");
+        navigation->ChangeScene(SceneType::TITLE);
 }

@@ -16,6 +16,7 @@
 #include "game/data/Constants.h"
 #include "game/data/GameData.h"
 #include "game/screens/PanelType.h"
+#include "game/screens/SceneType.h"
 #include "game/screens/rewards/RewardLook.h"
 #include "game/screens/widgets/WidgetProductBuy.h"
 #include "services/achievements/AchieveControl.h"
@@ -272,6 +273,6 @@ void PanelAttendView::Frame() {
     if (left == 0) {
         showRemainTime = false;
         if (Tavik::UINavigationController* navigation = navigationController())
-            navigation->ChangeScene("Title");
+            navigation->ChangeScene(SceneType::TITLE);
     }
 }

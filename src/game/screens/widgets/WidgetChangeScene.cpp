@@ -1,11 +1,14 @@
 #include "game/screens/widgets/WidgetChangeScene.h"
 
 #include "engine/widgets/Button.h"
+#include "foundation/reflection/InspectorAttributes.h"
+#include "game/screens/SceneType.h"
 #include "ui/panels/UINavigationController.h"
 
 void WidgetChangeScene::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("btnChange", btnChange)("sceneType", sceneType);
+    Tavik::Inspector::Attach(fields, "sceneType", Tavik::PopupConstantsAttribute(typeid(SceneType)));
 }
 
 void WidgetChangeScene::Created() {

@@ -3,13 +3,16 @@
 #include <memory>
 
 #include "engine/widgets/Button.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "foundation/task/TaskUtil.h"
+#include "game/screens/PanelType.h"
 #include "ui/panels/UINavigationController.h"
 #include "ui/panels/UIPanelController.h"
 
 void WidgetOpenPanel::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("btnOpen", btnOpen)("panelType", panelType);
+    Tavik::Inspector::Attach(fields, "panelType", Tavik::PopupConstantsAttribute(typeid(PanelType)));
 }
 
 void WidgetOpenPanel::Created() {

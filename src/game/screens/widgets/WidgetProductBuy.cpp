@@ -6,6 +6,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "foundation/math/NumericExtension.h"
+#include "foundation/reflection/InspectorAttributes.h"
 #include "game/data/GameData.h"
 #include "game/screens/PanelType.h"
 #include "game/screens/results/PanelAd.h"
@@ -24,6 +25,8 @@ void WidgetProductBuy::Describe(engine::Fields& fields) {
         "widEnabledChildren", widEnabledChildren)("widDisabledChildren", widDisabledChildren)(
         "usePurchasedSound", usePurchasedSound)("sndPurchased", sndPurchased)("confirmPanelType", confirmPanelType)(
         "notEnoughPanelType", notEnoughPanelType)("completeFeedbackPanelType", completeFeedbackPanelType);
+    for (const char* field : {"confirmPanelType", "notEnoughPanelType", "completeFeedbackPanelType"})
+        Tavik::Inspector::Attach(fields, field, Tavik::PopupConstantsAttribute(typeid(PanelType)));
 }
 
 void WidgetProductBuy::Init(const ProductInfo& product, std::string_view adLocation, engine::Callback<> click,

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -78,11 +79,22 @@ protected:
         return p;
     }
 
-    /// Runs a frame and returns what it drew.
+    /// Runs a frame and returns what it drew. With GORPY_KEEP_FRAMES naming a folder, every frame
+    /// is also saved there under the test's name, for a person to look at.
     gfx::Image Frame() {
         engine->RunFrames(clock, 1);
-        return graphics->CaptureScreen();
+        gfx::Image image = graphics->CaptureScreen();
+        if (const char* folder = std::getenv("GORPY_KEEP_FRAMES")) {
+            const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+            const std::string name =
+                std::string(test->test_suite_name()) + "." + test->name() + "-" + std::to_string(++kept) + ".png";
+            std::filesystem::create_directories(folder);
+            image.SavePng(std::filesystem::path(folder) / name);
+        }
+        return image;
     }
+
+    int kept = 0;
 
     /// The pixel under a point of the root's space.
     static Color At(const gfx::Image& image, glm::vec2 ui) {

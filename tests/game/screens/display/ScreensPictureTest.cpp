@@ -1,6 +1,6 @@
 // The screens around play as a player sees them, drawn into a real window: the splash, the title,
 // and every panel in the state a player meets it. Each picture is checked on a few pixels and
-// kept for a person to look at: set GORPY_SCREENS_PICTURES to a folder to have them written there.
+// kept for a person to look at: set GORPY_KEEP_FRAMES to a folder to have them written there.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -50,7 +50,7 @@ protected:
     engine::gfx::Image Picture(const std::string& name) {
         Frames(1);
         engine::gfx::Image shot = graphics->CaptureScreen();
-        if (const char* folder = std::getenv("GORPY_SCREENS_PICTURES")) {
+        if (const char* folder = std::getenv("GORPY_KEEP_FRAMES")) {
             std::filesystem::create_directories(folder);
             shot.SavePng(std::filesystem::path(folder) / (name + ".png"));
         }
