@@ -16,16 +16,12 @@
 
 #include "engine/animation/Animation.h"
 #include "engine/audio/Audio.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/graphics/Font.h"
 #include "engine/graphics/Text.h"
 #include "engine/widgets/Csv.h"
 #include "engine/widgets/WidgetFont.h"
 #include "game/GameFixture.h"
 #include "game/data/GameSettings.h"
-#include "game/prototype/PrototypeComponents.h"
-#include "game/screens/widgets/NavigationWidgetComponents.h"
-#include "platform/PlatformComponents.h"
 #include "services/ServiceKeys.h"
 #include "services/achievements/AchieveItems.h"
 #include "services/time/NTPServers.h"
@@ -126,14 +122,6 @@ struct Table {
 
 class ContentAssetsTest : public GameTest {
 protected:
-    ContentAssetsTest() {
-        engine::ComponentTypes& types = engine::ComponentTypes::Shared();
-        engine::RegisterAudioComponents(types);
-        platform::RegisterPlatformComponents(types);
-        RegisterNavigationWidgetComponents(types);
-        P3::RegisterPrototypeComponents(types);
-    }
-
     /// Walks every component of an object and its children.
     static void Walk(engine::Object& object, const std::function<void(engine::Component&)>& visit) {
         for (engine::Component* component : object.components())

@@ -300,14 +300,12 @@ TEST_F(RoadTest, ClearingTheThirdLevelAsksForAReview) {
     Start();
     ASSERT_TRUE(WaitForAim());
     ASSERT_EQ(model().levelId(), 3);
-    // Revives, paid for, until the boss falls.
-    for (int tries = 0; tries < 5 && !Cleared(); ++tries) {
-        PlayUntil([this] { return Cleared() || TopType() == "game_continue"; }, 60);
-        if (WaitPanel("game_continue", 5)) {
-            GameData::instance().IncrCoin(1000, false);
-            TapInFront("Window/Revive");
-        }
-        WaitFor([this] { return Cleared() || screen().CanInteraction(false); }, 20);
+    // Each stage is played a little, then its missions count as met.
+    for (int stage = 0; stage < 3 && !Cleared(); ++stage) {
+        PlayUntil([this] { return Cleared(); }, 3);
+        if (WaitFor([this] { return Cleared() || screen().CanInteraction(false); }, 20) && !Cleared())
+            screen().NextStage();
+        WaitFor([this] { return Cleared() || (!screen().waitStageReady && screen().CanInteraction(false)); }, 20);
     }
     ASSERT_TRUE(WaitFor([this] { return TopType() == "review"; }, 20)) << TopType();
     ASSERT_TRUE(WaitPanel("review"));

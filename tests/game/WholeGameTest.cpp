@@ -151,15 +151,15 @@ TEST_F(WholeGameTest, AShotStillFlyingWhenTheStageIsMetLeavesWithTheBoard) {
     ASSERT_TRUE(WaitFor([this] { return model().stageId() == 2 && screen().CanInteraction(false); }, 20));
     EXPECT_NE(model().currUnit.TryGet(), flying) << "the shot left with the old board";
 
-    // Each shot of the new stage lands and takes the piece off the wheel, well before a shot times
-    // out, until the level ends.
-    for (int shot = 0; shot < 3 && WaitFor([this] { return screen().CanInteraction(false) || screen().isClear; }, 15) &&
-                       !screen().isClear;
-         ++shot) {
+    // Each shot of the new stage lands and brings the next piece, well before a shot times out.
+    model().stageMissions = {[] { return false; }};  // the shots below may free keys: keep the stage going
+    for (int shot = 0; shot < 3; ++shot) {
+        ASSERT_TRUE(WaitForAim());
         VUnit* shooter = model().currUnit.TryGet();
         const int left = model().GetRemainShootCount();
         ShootAt(Miss());
-        EXPECT_TRUE(WaitFor([&] { return model().currUnit.TryGet() != shooter; }, 2)) << "shot " << shot;
+        EXPECT_TRUE(WaitFor([&] { return model().currUnit.TryGet() != shooter && screen().CanInteraction(false); }, 2))
+            << "shot " << shot;
         EXPECT_EQ(model().GetRemainShootCount(), left - 1);
     }
     EXPECT_TRUE(errors.empty()) << errors.front();

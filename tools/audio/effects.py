@@ -5,9 +5,8 @@ sound; levels are set afterwards, so only the shape and the colour matter here."
 import math
 import random
 
-from synth import (RATE, additive, adsr, biquad, concat, env, fm, hz, highpass1, lowpass1, midi_hz, mix,
-                   noise, note, reverb, samples, silence, sine, soft_square, sweep_band, sweep_low,
-                   trim_tail, triangle)
+from synth import (additive, adsr, biquad, env, fm, hz, highpass1, lowpass1, midi_hz, mix, noise, note,
+                   reverb, samples, sine, soft_square, sweep_band, sweep_low, trim_tail, triangle)
 
 
 def glide(a, b, seconds, shape=1.0):

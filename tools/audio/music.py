@@ -6,8 +6,8 @@ its start, so that the last sample flows into the first as any two neighbours do
 import functools
 import math
 
-from effects import bell, glide
-from synth import (RATE, additive, adsr, biquad, env, fm, highpass1, lowpass1, loop_filter, midi_hz,
+from effects import glide
+from synth import (additive, adsr, biquad, env, fm, highpass1, lowpass1, loop_filter, midi_hz,
                    noise, note, Reverb, samples, sine, soft_square, sweep_low, triangle)
 
 QUALITIES = {"": [0, 4, 7], "m": [0, 3, 7], "7": [0, 4, 7, 10], "m7": [0, 3, 7, 10], "maj7": [0, 4, 7, 11]}

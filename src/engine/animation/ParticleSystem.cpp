@@ -54,8 +54,8 @@ ParticleSystem::~ParticleSystem() {
 }
 
 void ParticleSystem::Created() {
-    // Its own generator, so that effects draw nothing from the game's sequence of chances.
-    rng.Seed(Random::Shared().NextUInt());
+    // Its own generator, seeded from the looks' sequence: an effect draws nothing from the game's.
+    rng.Seed(Random::Looks().NextUInt());
 }
 
 void ParticleSystem::Enabled() {

@@ -19,7 +19,7 @@ ShakeTween::ShakeTween(Object& target, ShakeKind what, float duration, glm::vec3
     SetEase(Ease::Linear);
     randomness = std::clamp(randomness, 0.0f, 180.0f);
     const int swings = std::max(2, static_cast<int>(std::lround(static_cast<float>(vibrato) * duration)));
-    Random& rng = Random::Shared();
+    Random& rng = Random::Looks();
     keys.reserve(static_cast<std::size_t>(swings) + 1);
     keys.emplace_back(0.0f);
     float angle = rng.Range(0.0f, 360.0f);

@@ -60,6 +60,7 @@ Engine::Engine(Clock& clock, std::uint32_t seed)
         throw std::logic_error("only one engine may exist at a time");
     current = this;
     Random::Shared().Seed(seed);
+    Random::Looks().Seed(seed ^ 0x9e3779b9u);
     lastClock = clock.Monotonic();
     detail::ResetTime(lastClock);
 }

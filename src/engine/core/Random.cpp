@@ -54,4 +54,9 @@ Random& Random::Shared() {
     return shared;
 }
 
+Random& Random::Looks() {
+    static Random looks;
+    return looks;
+}
+
 }  // namespace engine

@@ -20,6 +20,9 @@ public:
     float Range(float min, float max);
 
     static Random& Shared();
+    /// A second sequence, for what only shows: effects draw from it, so that the game's chances
+    /// never depend on how it looks.
+    static Random& Looks();
 
 private:
     std::uint32_t s[4];

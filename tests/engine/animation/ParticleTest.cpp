@@ -78,6 +78,16 @@ TEST_F(ParticleTest, EmitsByBurstAndRateUpToItsMaximumAndEndsWhenTheyDie) {
     EXPECT_NEAR(rate.particleCount(), 20, 1);
 }
 
+TEST_F(ParticleTest, EffectsDrawNothingFromTheGamesSequenceOfChances) {
+    Random game = Random::Shared();
+    System([](ParticleSystem& ps) {
+        ps.startSpeed = {1, 5};
+        ps.bursts = {{0, 10}};
+    });
+    Step(5);
+    EXPECT_EQ(Random::Shared().NextUInt(), game.NextUInt());
+}
+
 TEST_F(ParticleTest, CallersReadAndWriteParticlesBetweenSteps) {
     ParticleSystem& ps = System([](ParticleSystem& s) {
         s.bursts = {{0, 4}};

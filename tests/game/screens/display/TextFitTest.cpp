@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/graphics/Camera.h"
 #include "engine/graphics/DrawStep.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Image.h"
