@@ -58,8 +58,12 @@ public:
         while (!game.engine.quitRequested() && frame() < last) {
             Act();
             progress.frame = frame();
-            if (std::optional<std::string> failure = Check())
-                return failure;
+            if (std::optional<std::string> failure = Check()) {
+                std::string text = *failure + "; the last actions:";
+                for (const std::string& r : recent)
+                    text += " | " + r;
+                return text;
+            }
         }
         return std::nullopt;
     }
@@ -80,28 +84,40 @@ private:
 
     void Act() {
         const int pick = Roll(0, 999);
-        if (pick < 300)
-            TapButton();
-        else if (pick < 430)
-            game.TapAt(AnyPoint());
-        else if (pick < 650)
-            Drag();
-        else if (pick < 700)
+        const long long at = frame();
+        std::string what;
+        if (pick < 300) {
+            what = TapButton();
+        } else if (pick < 430) {
+            const glm::vec2 p = AnyPoint();
+            game.TapAt(p);
+            what = fmt::format("tap at {:.0f},{:.0f}", p.x, p.y);
+        } else if (pick < 650) {
+            what = Drag();
+        } else if (pick < 700) {
             game.Back();
-        else if (pick < 715)
-            PauseAndResume();
-        else if (pick < 730)
-            ChangeDay();
-        else if (pick < 745)
-            setenv("GORPY_ONLINE", Roll(0, 2) == 0 ? "0" : "1", 1);
-        else if (pick < 770)
-            ScriptAds();
-        else
+            what = "back key";
+        } else if (pick < 715) {
+            what = PauseAndResume();
+        } else if (pick < 730) {
+            what = ChangeDay();
+        } else if (pick < 745) {
+            const bool online = Roll(0, 2) != 0;
+            setenv("GORPY_ONLINE", online ? "1" : "0", 1);
+            what = online ? "network on" : "network off";
+        } else if (pick < 770) {
+            what = ScriptAds();
+        } else {
             game.Frames(Roll(1, 90));
+            return;
+        }
+        recent.push_back(fmt::format("{}: {} [{}]", at, what, game.scene().key() + "/" + game.TopType()));
+        if (recent.size() > 20)
+            recent.erase(recent.begin());
     }
 
     /// A tap on one of the buttons on screen.
-    void TapButton() {
+    std::string TapButton() {
         std::vector<engine::widgets::Button*> buttons;
         game.scene().CollectComponents(buttons, false);
         std::erase_if(buttons, [](engine::widgets::Button* b) {
@@ -109,13 +125,24 @@ private:
         });
         if (buttons.empty()) {
             game.Frames(1);
-            return;
+            return "no button to tap";
         }
-        game.Tap(buttons[static_cast<std::size_t>(Roll(0, static_cast<int>(buttons.size()) - 1))]->object());
+        engine::Object& button =
+            buttons[static_cast<std::size_t>(Roll(0, static_cast<int>(buttons.size()) - 1))]->object();
+        const std::string name = PathOf(button);
+        game.Tap(button);
+        return "tap on " + name;
+    }
+
+    static std::string PathOf(const engine::Object& object) {
+        std::string path = object.name();
+        for (const engine::Object* p = object.parent(); p; p = p->parent())
+            path = p->name() + "/" + path;
+        return path;
     }
 
     /// A drag from one point to another, sometimes let go at once, sometimes held.
-    void Drag() {
+    std::string Drag() {
         const glm::vec2 from = AnyPoint();
         const glm::vec2 to = AnyPoint();
         const int steps = Roll(1, 8);
@@ -125,31 +152,35 @@ private:
         if (Roll(0, 3) == 0)
             game.Frames(Roll(1, 60));
         game.Touch(engine::PointerEvent::Phase::Up, to);
+        return fmt::format("drag {:.0f},{:.0f} to {:.0f},{:.0f}", from.x, from.y, to.x, to.y);
     }
 
     /// The window minimised for a while: no frames run, time goes on.
-    void PauseAndResume() {
+    std::string PauseAndResume() {
+        const float away = Roll(0, 3) == 0 ? Real(60, 4000) : Real(0.1f, 20);
         game.engine.SetPaused(true);
-        game.clock.Advance(Roll(0, 3) == 0 ? Real(60, 4000) : Real(0.1f, 20));
+        game.clock.Advance(away);
         game.engine.SetPaused(false);
         game.Frames(1);
+        return fmt::format("away for {:.1f} s", away);
     }
 
     /// The device's date moved, mostly on by a day or so.
-    void ChangeDay() {
+    std::string ChangeDay() {
         const int hours = Roll(0, 4) == 0 ? -Roll(1, 30) : Roll(1, 50);
         game.clock.ShiftUtc(static_cast<std::int64_t>(hours) * 3600 * 1000);
         game.Frames(1);
+        return fmt::format("the date moved by {} h", hours);
     }
 
     /// The local ad network becomes slow, empty, stalled or failing, or well again.
-    void ScriptAds() {
+    std::string ScriptAds() {
         if (!game.services.ads)
-            return;
+            return "no ads";
         platform::ads::LocalAdNetwork::Script& s = game.services.ads->script;
         if (Roll(0, 3) == 0) {
             s = {};
-            return;
+            return "ads well";
         }
         for (platform::ads::FormatScript* f : {&s.banner, &s.interstitial, &s.video}) {
             f->loadSeconds = Roll(0, 2) == 0 ? Real(2, 15) : Real(0, 1);
@@ -161,6 +192,13 @@ private:
         s.videoShows = Roll(0, 4) != 0;
         s.videoSeconds = Real(0.5f, 8);
         s.rewardLateBy = Roll(0, 3) == 0 ? Real(0, 3) : -1;
+        auto format = [](const platform::ads::FormatScript& f) {
+            return fmt::format("{:.1f} s{}{}{}", f.loadSeconds, f.fill ? "" : " no fill", f.answers ? "" : " stalled",
+                               f.atOnce ? " at once" : "");
+        };
+        return fmt::format("ads: banner {}, interstitial {}{}, video {}{} of {:.1f} s, reward late by {:.1f} s",
+                           format(s.banner), format(s.interstitial), s.interstitialOpens ? "" : " never opens",
+                           format(s.video), s.videoShows ? "" : " fails to show", s.videoSeconds, s.rewardLateBy);
     }
 
     /// What is on screen, in one line: a change shows that the player got somewhere.
@@ -197,19 +235,24 @@ private:
 
         const double now = PlayedSeconds();
         Tavik::UINavigationController* nav = game.navigation();
-        if (!nav || !nav->isOpenedBlocker() || TransitionRunning())
+        if (!nav || !nav->isOpenedBlocker() || TransitionRunning()) {
             blockerSince = now;
-        else if (now - blockerSince > blockerLimit)
-            return fmt::format("the input blocker has been up for {:.0f} s with no scene change: in front '{}'",
-                               now - blockerSince, game.TopType());
+            blockerFrame = frame();
+        } else if (now - blockerSince > blockerLimit) {
+            return fmt::format(
+                "the input blocker has been up since frame {}, for {:.0f} s, with no scene change: in "
+                "front '{}'",
+                blockerFrame, now - blockerSince, game.TopType());
+        }
         met.insert(game.scene().key() + "/" + game.TopType());
         const std::string seen = Signature();
         if (seen != lastSeen) {
             lastSeen = seen;
             lastChange = now;
+            changeFrame = frame();
         } else if (now - lastChange > stillLimit) {
-            return fmt::format("nothing on screen changed for {:.0f} s of touches and back keys: {}", now - lastChange,
-                               seen);
+            return fmt::format("nothing on screen changed since frame {}, for {:.0f} s of touches and back keys: {}",
+                               changeFrame, now - lastChange, seen);
         }
         return std::nullopt;
     }
@@ -220,9 +263,12 @@ private:
     long long last;
     Progress& progress;
     double blockerSince = 0;
+    long long blockerFrame = 0;
+    long long changeFrame = 0;
     double lastChange = 0;
     std::string lastSeen;
     std::set<std::string> met;
+    std::vector<std::string> recent;
 };
 
 std::uint32_t LifeSeed(std::uint32_t seed, int life) {

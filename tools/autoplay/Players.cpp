@@ -40,12 +40,13 @@ struct Contact {
 };
 
 /// The first circle that a piece of `radius`, flying from the wheel at `degrees` straight toward
-/// the centre, touches.
+/// the centre, touches on its way there. Past the centre the field's pull bends the flight: what
+/// it meets there is anyone's guess, so it counts as nothing.
 Contact FirstContact(const Sight& sight, float degrees, float radius) {
     const float a = degrees * std::numbers::pi_v<float> / 180.0f;
     const glm::vec2 start = glm::vec2(std::cos(a), std::sin(a)) * sight.wheelRadius;
     const glm::vec2 dir = -glm::normalize(start);
-    float best = sight.wheelRadius * 2;
+    float best = sight.wheelRadius + radius;
     Contact contact;
     auto test = [&](glm::vec2 centre, float r, int id) {
         const glm::vec2 w = start - centre;
@@ -55,7 +56,7 @@ Contact FirstContact(const Sight& sight, float degrees, float radius) {
         if (disc < 0)
             return;
         const float t = -b - std::sqrt(disc);
-        if (t >= 0 && t < best) {
+        if (t >= 0 && t <= best) {
             best = t;
             contact.hit = id;
         }

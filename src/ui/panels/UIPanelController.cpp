@@ -153,7 +153,9 @@ void UIPanelController::Close(bool closeImmediate) {
     for (const auto& tween : uiTweeners)
         if (tween)
             tweens.push_back(tween.get());
-    if (closeImmediate || tweens.empty()) {
+    // A panel closed before it began to open shows nothing to play out; its tweens may sit under
+    // children still hidden for the opening, where they would never finish.
+    if (closeImmediate || tweens.empty() || !openingBegun) {
         CompleteClosing();
         return;
     }
