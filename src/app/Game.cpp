@@ -16,6 +16,7 @@
 #include "engine/graphics/DrawStep.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/GraphicsComponents.h"
+#include "engine/graphics/Image.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/widgets/WidgetComponents.h"
@@ -128,6 +129,20 @@ namespace {
 /// straight the game scene at the next level to play.
 constexpr const char* firstScenes[] = {"Splash", "Game"};
 
+/// Gives the window the game's icon when the content has one; a missing or unreadable picture
+/// leaves the window system's own.
+void SetWindowIcon(engine::Window& window) {
+    const auto path = engine::Resources::Locate("atlases/icon.png");
+    if (!path)
+        return;
+    try {
+        const engine::gfx::Image icon = engine::gfx::Image::Load(*path);
+        window.SetIcon(icon.width(), icon.height(), icon.data());
+    } catch (const engine::gfx::GraphicsError& e) {
+        engine::Log::Warning("window icon: {}", e.what());
+    }
+}
+
 int Fail(const std::string& line) {
     std::fprintf(stderr, "gorpy: %s\n", line.c_str());
     return 1;
@@ -166,6 +181,7 @@ int Run(const Options& options) {
     } catch (const engine::WindowError& e) {
         return Fail(e.what());
     }
+    SetWindowIcon(*window);
     std::optional<engine::gfx::Graphics> graphics;
     try {
         graphics.emplace();

@@ -288,7 +288,7 @@ TEST_F(RoadTest, ChestsOfBothKindsAreClaimedOneIsDoubledAndOneIsNotReady) {
     // The level chest is not ready: it says what is missing.
     TapInScene("UI Root/Title/Chests/Level");
     ASSERT_TRUE(WaitPanel("reward_level_no", 5));
-    EXPECT_EQ(TextInFront("Window/Text"), "Reach level 10 to open it!");
+    EXPECT_EQ(TextInFront("Window/Text"), "Clear level 10 to open it!");
     Back();
     ASSERT_TRUE(WaitFor([this] { return !nav().hasOpenedPanel(); }, 5));
     EXPECT_EQ(Restarted()->claimedRewardLevel(), std::vector<int>{5}) << "claims are stored";
@@ -334,7 +334,7 @@ TEST_F(RoadTest, PauseAndOptionsChangeTheSettingsAndEachChoiceHoldsAfterARestart
 
     auto& languages = Tavik::LanguageSettings::instance();
     const std::vector<std::string> codes = languages.GetLanguageCodes();
-    ASSERT_EQ(codes.size(), 4u);
+    ASSERT_EQ(codes.size(), 5u);
     TapInFront("Window/Language/Button");
     const std::string chosen = languages.GetLanguageCode();
     ASSERT_NE(std::find(codes.begin(), codes.end(), chosen), codes.end());
@@ -343,7 +343,7 @@ TEST_F(RoadTest, PauseAndOptionsChangeTheSettingsAndEachChoiceHoldsAfterARestart
     EXPECT_NE(next, chosen) << "each press takes the next language";
     Frames(2);
     const std::map<std::string, std::string> names{
-        {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}};
+        {"en", "English"}, {"es", "Español"}, {"fr", "Français"}, {"de", "Deutsch"}, {"ko", "한국어"}};
     EXPECT_EQ(TextInFront("Window/Language/Button/Caption"), names.at(next)) << "the texts follow the language";
 
     TapInFront("Window/Grid/Privacy");

@@ -20,8 +20,14 @@ bool SameClip(const DrawState& a, const DrawState& b) {
     return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
 
+// Copies of one material (a renderer that took values of its own) draw alike while their values
+// are still the same.
+bool SameMaterial(const Material* a, const Material* b) {
+    return a == b || (a->shader() == b->shader() && a->properties() == b->properties());
+}
+
 bool SameBatch(const DrawState& a, const DrawState& b) {
-    if (a.material != b.material || a.texture != b.texture || !SameClip(a, b))
+    if (a.texture != b.texture || !SameClip(a, b) || !SameMaterial(a.material, b.material))
         return false;
     if (a.properties == b.properties)
         return true;
@@ -109,6 +115,59 @@ void Batcher::Clear() {
     indices.clear();
 }
 
+void Batcher::Gather(const View& view) {
+    const std::size_t n = sorted.size();
+    if (n < 3)
+        return;
+    // Where each run lands on the target, in normalised device coordinates; a run with a vertex
+    // behind the camera may land anywhere.
+    const glm::mat4 viewProjection = view.viewProjection();
+    areas.resize(runs.size());
+    for (std::size_t r = 0; r < runs.size(); ++r) {
+        const Run& run = runs[r];
+        Area b{INFINITY, INFINITY, -INFINITY, -INFINITY};
+        for (std::uint32_t v = 0; v < run.vertexCount; ++v) {
+            const glm::vec4 p = viewProjection * glm::vec4(vertices[run.firstVertex + v].position, 1);
+            if (!(p.w > 0)) {
+                b = {-INFINITY, -INFINITY, INFINITY, INFINITY};
+                break;
+            }
+            b = {std::min(b.x0, p.x / p.w), std::min(b.y0, p.y / p.w), std::max(b.x1, p.x / p.w),
+                 std::max(b.y1, p.y / p.w)};
+        }
+        areas[r] = b;
+    }
+    // A later run that would join the batch comes forward when it overlaps none of the runs that
+    // it passes: pixels that two runs share are still drawn in the sorted order, so the picture
+    // is the same with fewer draw calls.
+    constexpr std::size_t reach = 64;
+    gathered.clear();
+    taken.assign(n, false);
+    for (std::size_t i = 0; i < n; ++i) {
+        if (taken[i])
+            continue;
+        taken[i] = true;
+        gathered.push_back(sorted[i]);
+        const DrawState& state = runs[sorted[i]].state;
+        passed.clear();
+        for (std::size_t j = i + 1; j < n && j <= i + reach; ++j) {
+            if (taken[j])
+                continue;
+            const Area& mine = areas[sorted[j]];
+            bool free = SameBatch(runs[sorted[j]].state, state);
+            for (std::size_t k = 0; free && k < passed.size(); ++k)
+                free = !mine.Overlaps(areas[passed[k]]);
+            if (free) {
+                taken[j] = true;
+                gathered.push_back(sorted[j]);
+            } else {
+                passed.push_back(sorted[j]);
+            }
+        }
+    }
+    sorted.swap(gathered);
+}
+
 void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) {
     if (runs.empty())
         return;
@@ -128,6 +187,8 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
             return a.distance > b.distance;
         return a.sequence < b.sequence;
     });
+
+    Gather(view);
 
     // Vertices in drawing order, and the indices that draw them: two triangles a quad, or a
     // mesh's own, moved to where its vertices now lie.

@@ -99,9 +99,19 @@ private:
         std::uint32_t indexCount = 0;  // what the run draws: 6 a quad, or its triangles' indices
     };
     Run& NewRun(const DrawState& state, const DrawOrder& order);
+    /// Brings runs of one batch together in `sorted` where no run between them overlaps them.
+    void Gather(const View& view);
 
     std::vector<Run> runs;
     std::vector<std::uint32_t> sorted;
+    struct Area {  // where a run lands on the target
+        float x0, y0, x1, y1;
+        bool Overlaps(const Area& o) const { return x0 <= o.x1 && o.x0 <= x1 && y0 <= o.y1 && o.y0 <= y1; }
+    };
+    std::vector<Area> areas;
+    std::vector<std::uint32_t> gathered;
+    std::vector<std::uint32_t> passed;
+    std::vector<bool> taken;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // of the triangle runs, as added
     std::vector<Vertex> upload;

@@ -63,8 +63,13 @@ void PhysicsWorld::Sync() {
     for (PhysicsBody* b : bodies)
         if (b->body && b->isActiveAndEnabled() && b->object().transformVersion() != b->syncedVersion)
             b->Teleport();
-    for (Collider* c : std::vector<Collider*>(colliders))
+    // A copy, as an update may add or remove colliders; a sync from inside one makes its own.
+    std::vector<Collider*> list = std::move(updating);
+    list.assign(colliders.begin(), colliders.end());
+    for (Collider* c : list)
         Update(*c);
+    list.clear();
+    updating = std::move(list);
 }
 
 void PhysicsWorld::FollowBodies() {
@@ -201,17 +206,18 @@ void PhysicsWorld::Deliver(const physics::ContactEvent& e) {
         return;  // an end whose other side is gone: nobody is left to tell about it
     const Ref<Collider> ra(a), rb(b);
     const int phase = static_cast<int>(e.phase);
+    // The lists keep their room from contact to contact; a delivery from inside a hook makes its own.
+    std::vector<Component*> components = std::move(found);
+    std::vector<Ref<Component>> told = std::move(targets);
     auto tell = [&](Collider& self, Collider& other, glm::vec2 normal, glm::vec2 relative) {
         if (e.trigger && e.phase == physics::ContactEvent::Phase::Stay)
             return;
-        std::vector<Ref<Component>> targets;
-        for (Component* comp : self.object().components())
-            targets.emplace_back(comp);
+        self.object().GetComponents(components);
         if (PhysicsBody* body = self.attachedBody(); body && &body->object() != &self.object())
-            for (Component* comp : body->object().components())
-                targets.emplace_back(comp);
+            body->object().GetComponents(components, true);
+        told.assign(components.begin(), components.end());
         const Collision collision{&other, &self, glm::vec3(e.point, 0), glm::vec3(normal, 0), glm::vec3(relative, 0)};
-        for (const Ref<Component>& target : targets) {
+        for (const Ref<Component>& target : told) {
             if (!target || !ra || !rb)
                 continue;  // destroyed by an earlier hook
             if (e.trigger)
@@ -223,6 +229,10 @@ void PhysicsWorld::Deliver(const physics::ContactEvent& e) {
     tell(*a, *b, -e.normal, e.relativeVelocity);
     if (ra && rb)
         tell(*b, *a, e.normal, -e.relativeVelocity);
+    components.clear();
+    told.clear();
+    found = std::move(components);
+    targets = std::move(told);
 }
 
 }  // namespace engine

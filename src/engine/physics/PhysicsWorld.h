@@ -10,6 +10,7 @@
 namespace engine {
 
 class Collider;
+class Component;
 class Engine;
 class PhysicsBody;
 
@@ -55,6 +56,10 @@ private:
     std::vector<PhysicsBody*> bodies;
     std::vector<Collider*> colliders;
     std::unordered_map<const physics::Shape*, Collider*> owners;
+    // Room kept from step to step, so that a step on a resting board allocates nothing.
+    std::vector<Collider*> updating;
+    std::vector<Component*> found;
+    std::vector<Ref<Component>> targets;
 };
 
 }  // namespace engine

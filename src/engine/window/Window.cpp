@@ -127,6 +127,18 @@ void Window::SetTitle(const std::string& title) {
     SDL_SetWindowTitle(native->window, title.c_str());
 }
 
+void Window::SetIcon(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != static_cast<std::size_t>(width) * height * 4)
+        return;
+    // The surface only borrows the bytes; the window system copies them before this returns.
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(rgba.data()), width, height, 32,
+                                                              width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!surface)
+        return;
+    SDL_SetWindowIcon(native->window, surface);
+    SDL_FreeSurface(surface);
+}
+
 void Window::SetSize(int width, int height) {
     SDL_SetWindowSize(native->window, width, height);
 }

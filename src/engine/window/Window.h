@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -62,6 +64,10 @@ public:
     /// Shows the frame just drawn.
     void Present();
     void SetTitle(const std::string& title);
+    /// Gives the window the picture that the window system shows for it: `rgba` holds
+    /// `width` x `height` pixels of 8-bit RGBA with straight alpha, rows from the top down. The
+    /// pixels are copied. A size that does not match the bytes is ignored.
+    void SetIcon(int width, int height, std::span<const std::uint8_t> rgba);
     /// Asks the window system to resize the window (in screen points). Takes effect when the
     /// system has done it; a `Resized` event follows.
     void SetSize(int width, int height);

@@ -14,9 +14,16 @@ void FlashLook::Capture(const Renderers& renderers) {
     for (const auto& r : renderers) {
         Look look;
         if (r) {
-            const auto& material = r->material();
-            look.materialColor = material->color();
-            look.shader = material->shader();
+            // A renderer that shares its material keeps sharing it, so that pieces of one atlas
+            // batch into one draw; the flash takes a copy, and the restore drops it again. Without
+            // a loaded material (no drawing layer) the copy is taken now and reset in place.
+            look.shared = r->hasOwnMaterial() ? nullptr : r->sharedMaterial();
+            look.dropCopy = !r->hasOwnMaterial() && (look.shared || r->materialPath().empty());
+            if (!look.dropCopy) {
+                const auto& material = r->material();
+                look.materialColor = material->color();
+                look.shader = material->shader();
+            }
             look.rendererColor = r->color;
         }
         looks.push_back(look);
@@ -67,11 +74,15 @@ void FlashLook::Restore(const Renderers& renderers) {
         const auto& r = renderers[i];
         if (!r)
             continue;
+        r->color = looks[i].rendererColor;
+        if (looks[i].dropCopy) {
+            r->setSharedMaterial(looks[i].shared);
+            continue;
+        }
         const auto& material = r->material();
         if (looks[i].shader)
             material->setShader(looks[i].shader);
         material->setColor(looks[i].materialColor);
         material->SetFloat(flashAmount, 0);
-        r->color = looks[i].rendererColor;
     }
 }

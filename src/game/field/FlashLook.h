@@ -13,8 +13,9 @@ class SpriteRenderer;
 class Tween;
 class Tracked;
 namespace gfx {
+class Material;
 class Shader;
-}
+}  // namespace gfx
 }  // namespace engine
 
 /// How a removal flash runs: the colour it flashes to, its length, and the flash ease's number of
@@ -28,7 +29,8 @@ struct FlashSettings {
 
 /// The removal flash that pieces and joint bars share. It keeps the renderers' own look (material
 /// colour and shader, renderer colour), captured once when the owner is created, flashes the
-/// renderers through the sprite effect's flash amount, and puts the look back.
+/// renderers through the sprite effect's flash amount, and puts the look back. A renderer that
+/// shares its material is given a copy only while it flashes, so that resting pieces batch.
 class FlashLook {
 public:
     using Renderers = std::vector<engine::Ref<engine::SpriteRenderer>>;
@@ -51,6 +53,8 @@ private:
         engine::Color materialColor;
         engine::Color rendererColor;
         std::shared_ptr<engine::gfx::Shader> shader;
+        std::shared_ptr<engine::gfx::Material> shared;  ///< the material shared before the flash
+        bool dropCopy = false;                          ///< restore by sharing `shared` again
     };
     std::vector<Look> looks;
     engine::Ref<engine::Tween> tween;

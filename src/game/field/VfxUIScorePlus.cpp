@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "foundation/pool/ObjectPool.h"
 #include "ui/animation/AnimationEndListener.h"
+#include "ui/localization/Localization2.h"
 
 void VfxUIScorePlus::Describe(engine::Fields& fields) {
     Component::Describe(fields);
@@ -12,7 +13,8 @@ void VfxUIScorePlus::Describe(engine::Fields& fields) {
 }
 
 std::string VfxUIScorePlus::Text(int amount) const {
-    return textTemplate.empty() ? std::to_string(amount) : engine::Format(textTemplate, amount);
+    return textTemplate.empty() ? std::to_string(amount)
+                                : engine::Format(Tavik::Localization2::Get(textTemplate), amount);
 }
 
 void VfxUIScorePlus::Init(int amount) {

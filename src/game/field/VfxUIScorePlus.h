@@ -21,7 +21,8 @@ public:
     engine::Ref<Tavik::AnimationEndListener> anim;
     /// Every label shows the text (a face and its outline, say).
     std::vector<engine::Ref<engine::widgets::Label>> lblAmount;
-    /// A format with one placeholder, "+{0}"; empty shows the number alone.
+    /// A format with one placeholder, "+{0}", or a text key whose text is one; empty shows the
+    /// number alone.
     std::string textTemplate;
 
     void Describe(engine::Fields& fields) override;

@@ -62,6 +62,9 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     ShootAt(*PickTarget());
     ASSERT_TRUE(WaitForAim());
     const engine::gfx::Image play = Keep("play");
+    // The backdrop, the field's atlas, the HUD's atlases and the glyph pages: a handful of draws.
+    std::printf("draw calls in play: %d\n", graphics->stats().drawCalls);
+    EXPECT_LE(graphics->stats().drawCalls, 12);
     EXPECT_TRUE(
         Near(At(play, screen().btnUseItemBomb->btnUse->object(), {-38, 0}), engine::gfx::ColorFromBytes(255, 179, 71)))
         << "the bomb button's face";

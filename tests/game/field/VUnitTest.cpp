@@ -208,4 +208,26 @@ TEST_F(VUnitTest, RemovalFlashesThenRecyclesOnceWithItsLookBack) {
     EXPECT_FALSE(missile.object().activeSelf());
 }
 
+TEST_F(VUnitTest, EyesFollowTheShootingPointAsTheWheelTurns) {
+    auto& ball = static_cast<UnitBall&>(Ball(3, {1.5f, 2}));
+    auto& boss = static_cast<ObstacleBoss&>(Boss(ObstacleType::BossNormal, 5));
+    ASSERT_EQ(ball.sprEyes.size(), 2u);
+    ASSERT_EQ(boss.sprEyes.size(), 2u);
+    engine::Camera& cam = *engine::Camera::main();
+    // The pupils are drawn looking down; a turned eye looks the way its local down points.
+    auto looksAtPivot = [this](const engine::Object& eye) {
+        const glm::vec3 seen = eye.rotation() * glm::vec3(0, -1, 0);
+        const glm::vec3 toward = glm::normalize(env->pivotShoot()->position() - eye.position());
+        return glm::dot(seen, toward) > 0.999f;
+    };
+    for (glm::vec3 aim : {glm::vec3(-6, -5, 0), glm::vec3(6, -4, 0), glm::vec3(0, -8, 0)}) {
+        env->DragWheelTo(glm::vec2(cam.WorldToScreenPoint(aim)));
+        Frames(1);
+        for (const auto& eye : ball.sprEyes)
+            EXPECT_TRUE(looksAtPivot(*eye)) << "a ball's eye, aiming at " << aim.x << ", " << aim.y;
+        for (const auto& eye : boss.sprEyes)
+            EXPECT_TRUE(looksAtPivot(*eye)) << "the boss's eye, aiming at " << aim.x << ", " << aim.y;
+    }
+}
+
 }  // namespace

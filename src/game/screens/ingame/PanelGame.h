@@ -7,6 +7,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -135,7 +136,7 @@ public:
     bool isInitializedSocial = false;
     bool socialConnectWithUIBlocker = false;
     bool socialConnectWithPanelSocial = false;
-    std::set<int> checkedPairs;
+    std::vector<bool> checkedPairs;  // by pair id: seen in this joint pass
     std::set<VUnit*> cachedRemovableUnits;
     std::vector<engine::Ref<VUnit>> targetUnits;
     bool waitRemoveConnectUnits = false;
@@ -282,6 +283,8 @@ public:
     UnitBallJoint* SpawnJoint(engine::Object* parent, int shape);
     /// The key of a pair of pieces, the same whichever comes first; distinct pairs never share one.
     int PairId(const VUnit& a, const VUnit& b);
+    /// Marks the pair as seen in this joint pass; false when it was seen already.
+    bool CheckPair(int pairId);
 
     // Stage build -------------------------------------------------------------------------------------
 
@@ -378,6 +381,6 @@ private:
     float shotElapsed = 0;
     /// The serial number of a shot that timed out: its late contact is not a second hit.
     std::int32_t timedOutShot = 0;
-    std::map<std::pair<std::int32_t, std::int32_t>, int> pairIds;
+    std::unordered_map<std::uint64_t, int> pairIds;  // both pieces' hashes, the smaller first
     bool subscribed = false;
 };

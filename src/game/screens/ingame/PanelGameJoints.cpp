@@ -12,13 +12,24 @@
 #include "game/screens/ingame/PanelGame.h"
 
 int PanelGame::PairId(const VUnit& a, const VUnit& b) {
-    const std::pair<std::int32_t, std::int32_t> key = std::minmax(a.hash(), b.hash());
+    const std::int32_t low = std::min(a.hash(), b.hash()), high = std::max(a.hash(), b.hash());
+    const std::uint64_t key = std::uint64_t(std::uint32_t(low)) << 32 | std::uint32_t(high);
     auto it = pairIds.find(key);
     if (it != pairIds.end())
         return it->second;
     const int id = static_cast<int>(pairIds.size()) + 1;
     pairIds.emplace(key, id);
     return id;
+}
+
+bool PanelGame::CheckPair(int pairId) {
+    const auto at = static_cast<std::size_t>(pairId);
+    if (at >= checkedPairs.size())
+        checkedPairs.resize(std::max(at + 1, checkedPairs.size() * 2), false);
+    if (checkedPairs[at])
+        return false;
+    checkedPairs[at] = true;
+    return true;
 }
 
 UnitBallJoint* PanelGame::SpawnJoint(engine::Object* parent, int shape) {
@@ -69,7 +80,7 @@ void PanelGame::UpdateJoints() {
     for (const auto& u : m.removableUnits)
         if (u)
             cachedRemovableUnits.insert(u.TryGet());
-    checkedPairs.clear();
+    std::fill(checkedPairs.begin(), checkedPairs.end(), false);
     targetUnits.clear();
     for (const auto& u : m.units)
         if (u && u->type() == UnitType::Ball)
@@ -85,7 +96,7 @@ void PanelGame::UpdateJoints() {
             if (!a || !b)
                 continue;
             const int id = PairId(*a, *b);
-            if (!checkedPairs.insert(id).second)
+            if (!CheckPair(id))
                 continue;
             if (!a->Equals(b))
                 continue;
@@ -134,7 +145,7 @@ void PanelGame::UpdateRemovableUnitJoints() {
     const GameModel::Units& group = model->removableConnectedUnits;
     if (group.empty())
         return;
-    checkedPairs.clear();
+    std::fill(checkedPairs.begin(), checkedPairs.end(), false);
     const int n = static_cast<int>(group.size());
     for (int i = 0; i < n; ++i) {
         for (int j = n - 1; j >= 0; --j) {
@@ -145,7 +156,7 @@ void PanelGame::UpdateRemovableUnitJoints() {
             if (!a || !b)
                 continue;
             const int id = PairId(*a, *b);
-            if (!checkedPairs.insert(id).second)
+            if (!CheckPair(id))
                 continue;
             if (glm::distance(a->pos(), b->pos()) > env->unitDistanceMax())
                 RemoveJoint(id, false);

@@ -63,16 +63,24 @@ TEST_F(DrawingTest, MaterialQueueSortsWithoutAnExplicitOne) {
     EXPECT_EQ(late->renderQueue(), RenderQueue::Transparent);
 }
 
-TEST_F(DrawingTest, NeighboursSharingStateDrawInOneCall) {
+TEST_F(DrawingTest, RunsSharingStateDrawInOneCallUnlessARunBetweenOverlapsThem) {
     View view = PixelView();
+    auto copy = Material::Create("Sprite");  // the same shader and values: draws alike
     auto other = Material::Create("Sprite");
+    other->SetColor("_Color", kBlue);  // a value of its own: a call of its own
     for (int i = 0; i < 10; ++i)
         Quad(static_cast<float>(i) * 8, 0, static_cast<float>(i) * 8 + 6, 6, kRed);
-    Quad(0, 10, 5, 15, kBlue, {}, other.get());
-    Quad(0, 20, 5, 25, kRed);
+    Quad(0, 10, 5, 15, kRed, {}, copy.get());
+    Quad(0, 20, 10, 30, kBlue, {}, other.get());
+    Quad(20, 20, 25, 25, kRed);  // clear of the blue quad: joins the first call
+    Quad(5, 25, 15, 35, kRed);   // over the blue quad: must wait for it
     graphics->Render(view);
     EXPECT_EQ(graphics->stats().drawCalls, 3);
-    EXPECT_EQ(graphics->stats().quads, 12);
+    EXPECT_EQ(graphics->stats().quads, 14);
+    const Image image = Capture();
+    EXPECT_COLOR(At(image, 7, 27), kRed);
+    EXPECT_COLOR(At(image, 2, 22), kBlue);
+    EXPECT_COLOR(At(image, 22, 22), kRed);
 }
 
 TEST_F(DrawingTest, LaterCamerasDrawOverEarlierOnesInTheirOwnRectangles) {
