@@ -28,6 +28,10 @@ public:
     ~Renderer() override;
     void Describe(Fields& fields) override;
 
+    /// The material content names by resource path ("materials/<path>.yaml"); loaded when first
+    /// drawn. Empty: the default sprite material, or whatever `setSharedMaterial` gave.
+    const std::string& materialPath() const { return pathOfMaterial; }
+
     /// The material drawn with; null draws with the default sprite material. A material named by
     /// path is loaded here when a `Graphics` exists.
     const std::shared_ptr<gfx::Material>& sharedMaterial() const;
@@ -36,6 +40,8 @@ public:
     /// The renderer's own copy of its material, made on first use (of the default sprite
     /// material when it has none). Works without a window too, keeping the values set on it.
     const std::shared_ptr<gfx::Material>& material();
+    /// Whether `material()` has made a copy.
+    bool hasOwnMaterial() const { return own != nullptr; }
 
     void GetPropertyBlock(gfx::PropertyBlock& block) const { block = properties; }
     void SetPropertyBlock(const gfx::PropertyBlock& block) { properties = block; }
@@ -60,8 +66,6 @@ protected:
     gfx::DrawOrder drawOrder(const gfx::View& view) const;
 
 private:
-    // The material content names by resource path ("materials/<path>.yaml"); loaded when first
-    // drawn. Empty: the default sprite material, or whatever `setSharedMaterial` gave.
     std::string pathOfMaterial;
     mutable std::shared_ptr<gfx::Material> shared;
     std::shared_ptr<gfx::Material> own;

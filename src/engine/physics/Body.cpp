@@ -107,6 +107,9 @@ float Body::gravityScale() const {
 void Body::setGravityScale(float scale) {
     state->body->SetGravityScale(scale);
 }
+bool Body::fixedRotation() const {
+    return state->body->IsFixedRotation();
+}
 
 void Body::setFixedRotation(bool fixed) {
     state->body->SetFixedRotation(fixed);

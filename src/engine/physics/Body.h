@@ -67,6 +67,7 @@ public:
     float gravityScale() const;
     void setGravityScale(float scale);
     /// A body with a fixed rotation never turns by contacts; its angle may still be written.
+    bool fixedRotation() const;
     void setFixedRotation(bool fixed);
 
     /// A body that is not simulated neither moves nor touches anything, and rays and overlaps miss
