@@ -67,7 +67,6 @@ public:
     AnimationState* defaultState() const;
     /// In the order the clips were added.
     const std::vector<std::unique_ptr<AnimationState>>& states() const { return stateList; }
-    std::size_t clipCount() const { return stateList.size(); }
     /// Adds a clip as a state named `name` (the clip's name when empty), replacing a state of
     /// that name.
     AnimationState& AddClip(std::shared_ptr<const AnimationClip> clip, std::string name = {});

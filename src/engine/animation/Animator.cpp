@@ -172,11 +172,6 @@ float Animator::GetFloat(std::string_view name) const {
     return p ? values[IndexIn(played->parameters, p)].number : 0.0f;
 }
 
-int Animator::GetInteger(std::string_view name) const {
-    auto* p = Parameter(name, AnimatorParameterType::Int, AnimatorParameterType::Int);
-    return p ? values[IndexIn(played->parameters, p)].integer : 0;
-}
-
 bool Animator::GetBool(std::string_view name) const {
     auto* p = Parameter(name, AnimatorParameterType::Bool, AnimatorParameterType::Trigger);
     return p ? values[IndexIn(played->parameters, p)].flag : false;
@@ -272,10 +267,6 @@ std::vector<AnimatorClipInfo> Animator::GetNextAnimatorClipInfo(int layer) const
     if (!clip)
         return {};
     return {{clip, Blend(r.elapsed, r.duration)}};
-}
-
-bool Animator::HasState(int layer, int stateHash) const {
-    return ValidLayer(layer) && played->layers[static_cast<std::size_t>(layer)].FindState(stateHash) >= 0;
 }
 
 bool Animator::Play(std::string_view stateName, int layer, std::optional<float> normalizedTime) {

@@ -84,7 +84,6 @@ public:
     void SetTrigger(std::string_view name);
     void ResetTrigger(std::string_view name);
     float GetFloat(std::string_view name) const;
-    int GetInteger(std::string_view name) const;
     /// A bool or a trigger.
     bool GetBool(std::string_view name) const;
 
@@ -104,7 +103,6 @@ public:
     /// without a clip or no such layer.
     std::vector<AnimatorClipInfo> GetCurrentAnimatorClipInfo(int layer) const;
     std::vector<AnimatorClipInfo> GetNextAnimatorClipInfo(int layer) const;
-    bool HasState(int layer, int stateHash) const;
 
     /// Plays a state at once, ending any transition of its layer. The name is a state's own name
     /// or its full path; `layer` -1 searches every layer, first to last. Without a time, a state

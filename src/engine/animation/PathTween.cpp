@@ -12,25 +12,18 @@
 namespace engine {
 
 PathTween::PathTween(Object& target, std::vector<glm::vec3> waypoints, float duration, PathType pathType,
-                     PathMode pathMode, int samples, bool isLocal)
+                     PathMode pathMode, int samples)
     : Tween(duration),
       object(&target),
       given(std::move(waypoints)),
       type(pathType),
       mode(pathMode),
-      resolution(std::max(1, samples)),
-      local(isLocal) {
+      resolution(std::max(1, samples)) {
     if (given.empty())
         throw std::invalid_argument("a path needs at least one waypoint");
     if (type == PathType::CubicBezier && given.size() % 3 != 0)
         throw std::invalid_argument("a Bezier path takes its waypoints in threes: control, control, end");
     SetTarget(target);
-}
-
-PathTween& PathTween::SetLookAhead(float value) {
-    lookAhead = std::clamp(value, 0.0001f, 1.0f);
-    lookAt.reset();
-    return *this;
 }
 
 PathTween& PathTween::SetLookAt(const glm::vec3& point) {
@@ -75,7 +68,7 @@ glm::vec3 PathTween::SectionPoint(std::size_t i, float t) const {
 }
 
 void PathTween::Startup() {
-    const glm::vec3 start = local ? object->localPosition() : object->position();
+    const glm::vec3 start = object->position();
     path.clear();
     path.reserve(given.size() + 1);
     path.push_back(start);
@@ -140,10 +133,7 @@ glm::vec3 PathTween::PointAt(float fraction) const {
 void PathTween::ApplyEased(float eased, int) {
     const float fraction = std::clamp(eased, 0.0f, 1.0f);
     const glm::vec3 p = PointAt(fraction);
-    if (local)
-        object->setLocalPosition(p);
-    else
-        object->setPosition(p);
+    object->setPosition(p);
 
     if (mode != PathMode::Ignore) {
         glm::vec3 from = p;
@@ -155,10 +145,6 @@ void PathTween::ApplyEased(float eased, int) {
         } else {
             from = PointAt(std::max(0.0f, fraction - lookAhead));
             to = p;
-        }
-        if (local && object->parent()) {
-            from = object->parent()->TransformPoint(from);
-            to = object->parent()->TransformPoint(to);
         }
         const glm::vec3 dir = to - from;
         if (glm::length(dir) > 1e-6f) {

@@ -27,16 +27,13 @@ enum class PathMode {
     Sidescroller2D = 2,  ///< a turn about z only, the right (+x) axis facing along the path
 };
 
-/// Moves an object along waypoints at an even speed. The path begins where the object stands
+/// Moves an object along waypoints in world space at an even speed. The path begins where the object stands
 /// when the tween starts; a first waypoint at that very point is not counted twice.
 class PathTween final : public Tween {
 public:
     PathTween(Object& object, std::vector<glm::vec3> waypoints, float duration, PathType type, PathMode mode,
-              int resolution, bool local);
+              int resolution);
 
-    /// With a mode other than `Ignore`: faces the point a little ahead on the path (`lookAhead`
-    /// is a fraction of the whole path).
-    PathTween& SetLookAhead(float lookAhead);
     /// With a mode other than `Ignore`: faces this point instead of along the path. It may be
     /// changed while the tween runs (a waypoint callback may move it on).
     PathTween& SetLookAt(const glm::vec3& point);
@@ -64,8 +61,7 @@ private:
     PathType type;
     PathMode mode;
     int resolution;
-    bool local;
-    float lookAhead = 0.01f;
+    static constexpr float lookAhead = 0.01f;  // of the whole path, for the facing direction
     std::optional<glm::vec3> lookAt;
     Callback<int> onWaypoint;
     int lastWaypoint = -1;

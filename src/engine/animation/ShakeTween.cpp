@@ -5,16 +5,15 @@
 #include <numbers>
 
 #include <glm/common.hpp>
-#include <glm/trigonometric.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
 
 namespace engine {
 
-ShakeTween::ShakeTween(Object& target, ShakeKind what, float duration, glm::vec3 strength, int vibrato,
-                       float randomness, bool snapping, bool fadeOut)
-    : Tween(duration), object(&target), kind(what) {
+ShakeTween::ShakeTween(Object& target, float duration, glm::vec3 strength, int vibrato, float randomness, bool snapping,
+                       bool fadeOut)
+    : Tween(duration), object(&target) {
     SetTarget(target);
     SetEase(Ease::Linear);
     randomness = std::clamp(randomness, 0.0f, 180.0f);
@@ -31,7 +30,7 @@ ShakeTween::ShakeTween(Object& target, ShakeKind what, float duration, glm::vec3
         glm::vec3 offset{std::cos(rad) * strength.x, std::sin(rad) * strength.y,
                          rng.Range(-1.0f, 1.0f) * (randomness / 180.0f) * strength.z};
         offset *= reach;
-        if (snapping && kind == ShakeKind::Position)
+        if (snapping)
             offset = glm::round(offset);
         keys.push_back(offset);
     }
@@ -40,8 +39,6 @@ ShakeTween::ShakeTween(Object& target, ShakeKind what, float duration, glm::vec3
 
 void ShakeTween::Startup() {
     basePosition = object->localPosition();
-    baseRotation = object->localRotation();
-    baseScale = object->localScale();
 }
 
 void ShakeTween::ApplyEased(float eased, int) {
@@ -50,11 +47,7 @@ void ShakeTween::ApplyEased(float eased, int) {
     const std::size_t i = std::min(static_cast<std::size_t>(at), keys.size() - 2);
     const float t = at - static_cast<float>(i);
     const glm::vec3 offset = keys[i] + (keys[i + 1] - keys[i]) * t;
-    switch (kind) {
-        case ShakeKind::Position: object->setLocalPosition(basePosition + offset); break;
-        case ShakeKind::Rotation: object->setLocalRotation(baseRotation * glm::quat(glm::radians(offset))); break;
-        case ShakeKind::Scale: object->setLocalScale(baseScale + offset); break;
-    }
+    object->setLocalPosition(basePosition + offset);
 }
 
 }  // namespace engine

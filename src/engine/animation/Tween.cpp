@@ -98,21 +98,6 @@ float Tween::elapsed(bool includeLoops) const {
     return full - loopDuration * std::floor(full / loopDuration);
 }
 
-float Tween::elapsedPercentage(bool includeLoops) const {
-    const float d = duration(includeLoops);
-    if (std::isinf(d))
-        return 0;
-    if (d <= 0)
-        return completed && !backwards ? 1 : 0;
-    return elapsed(includeLoops) / d;
-}
-
-int Tween::completedLoops() const {
-    if (loopDuration <= 0)
-        return completed && !backwards ? std::max(loopCount, 1) : 0;
-    return static_cast<int>(std::floor(full / loopDuration));
-}
-
 float Tween::EaseAt(float fraction) const {
     if (ease == Ease::Custom && curve)
         return Eases::Evaluate(*curve, fraction);
@@ -222,11 +207,6 @@ void Tween::Pause() {
         playing = false;
 }
 
-void Tween::TogglePause() {
-    if (!owner)
-        playing = !playing;
-}
-
 void Tween::PlayForward() {
     if (owner)
         return;
@@ -266,15 +246,6 @@ void Tween::Restart(bool includeDelay) {
         return;
     delayDone = !includeDelay;
     playing = true;
-}
-
-void Tween::Goto(float position, bool andPlay) {
-    if (owner || !IsAlive())
-        return;
-    delayDone = true;
-    completed = false;
-    MoveTo(position, position >= full ? 1 : -1, false, false);
-    playing = andPlay;
 }
 
 void Tween::Complete() {

@@ -68,7 +68,6 @@ public:
 
     void Play();
     void Pause();
-    void TogglePause();
     /// Plays toward the end. Every such request ends in a completion, also one made at the end.
     void PlayForward();
     /// Plays toward the start, with no delay; reaching it completes the tween. A tween reversed
@@ -78,8 +77,6 @@ public:
     void Restart(bool includeDelay = true);
     /// Back to the start (applied to the target), paused. No callback runs.
     void Rewind();
-    /// Jumps to `position` seconds over all loops, without running the callbacks between.
-    void Goto(float position, bool andPlay = false);
     /// Jumps to the end of its direction of play (of the current loop, for a tween without end)
     /// and completes, running the callbacks that a sequence passes on the way.
     void Complete();
@@ -89,16 +86,12 @@ public:
     // State ----------------------------------------------------------------------------------
 
     bool isPlaying() const { return IsAlive() && playing && !completed; }
-    bool isBackwards() const { return backwards; }
-    bool isComplete() const { return completed; }
     /// True once the delay has passed and the tween has applied itself for the first time.
     bool isStarted() const { return started; }
     /// One loop's length, or all loops' (`infinity` for endless loops).
     float duration(bool includeLoops = true) const;
     /// Seconds played, within the current loop or over all loops.
     float elapsed(bool includeLoops = true) const;
-    float elapsedPercentage(bool includeLoops = true) const;
-    int completedLoops() const;
     int loops() const { return loopCount; }
     float delay() const { return delaySeconds; }
     bool realtime() const { return useRealtime; }

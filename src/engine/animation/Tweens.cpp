@@ -46,52 +46,15 @@ ValueTween<glm::vec3>& Scale(Object& object, float end, float duration) {
     return Scale(object, glm::vec3(end), duration);
 }
 
-ValueTween<glm::vec3>& Rotate(Object& object, const glm::vec3& endDegrees, float duration, RotateMode mode) {
-    Object* o = &object;
-    auto& t = Vec3(
-        object, [o] { return o->eulerAngles(); }, [o](const glm::vec3& v) { o->setEulerAngles(v); }, endDegrees,
-        duration);
-    t.SetShortestAngles(mode == RotateMode::Shortest);
-    return t;
-}
-
-ValueTween<glm::vec3>& LocalRotate(Object& object, const glm::vec3& endDegrees, float duration, RotateMode mode) {
-    Object* o = &object;
-    auto& t = Vec3(
-        object, [o] { return o->localEulerAngles(); }, [o](const glm::vec3& v) { o->setLocalEulerAngles(v); },
-        endDegrees, duration);
-    t.SetShortestAngles(mode == RotateMode::Shortest);
-    return t;
-}
-
 PathTween& Path(Object& object, std::vector<glm::vec3> waypoints, float duration, PathType type, PathMode mode,
                 int resolution) {
-    return manager().Add(
-        std::make_unique<PathTween>(object, std::move(waypoints), duration, type, mode, resolution, false));
-}
-
-PathTween& LocalPath(Object& object, std::vector<glm::vec3> waypoints, float duration, PathType type, PathMode mode,
-                     int resolution) {
-    return manager().Add(
-        std::make_unique<PathTween>(object, std::move(waypoints), duration, type, mode, resolution, true));
+    return manager().Add(std::make_unique<PathTween>(object, std::move(waypoints), duration, type, mode, resolution));
 }
 
 ShakeTween& ShakePosition(Object& object, float duration, const glm::vec3& strength, int vibrato, float randomness,
                           bool snapping, bool fadeOut) {
-    return manager().Add(std::make_unique<ShakeTween>(object, ShakeKind::Position, duration, strength, vibrato,
-                                                      randomness, snapping, fadeOut));
-}
-
-ShakeTween& ShakeRotation(Object& object, float duration, const glm::vec3& strength, int vibrato, float randomness,
-                          bool fadeOut) {
-    return manager().Add(std::make_unique<ShakeTween>(object, ShakeKind::Rotation, duration, strength, vibrato,
-                                                      randomness, false, fadeOut));
-}
-
-ShakeTween& ShakeScale(Object& object, float duration, const glm::vec3& strength, int vibrato, float randomness,
-                       bool fadeOut) {
-    return manager().Add(std::make_unique<ShakeTween>(object, ShakeKind::Scale, duration, strength, vibrato, randomness,
-                                                      false, fadeOut));
+    return manager().Add(
+        std::make_unique<ShakeTween>(object, duration, strength, vibrato, randomness, snapping, fadeOut));
 }
 
 Tween& DelayedCall(float delay, Callback<> callback, bool realtime) {
@@ -114,10 +77,6 @@ int KillAll(bool complete) {
 
 std::size_t Count() {
     return manager().count();
-}
-
-std::size_t PlayingCount() {
-    return manager().playingCount();
 }
 
 }  // namespace engine::Tweens

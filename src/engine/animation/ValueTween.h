@@ -1,8 +1,6 @@
 #pragma once
 
-#include <cmath>
 #include <functional>
-#include <type_traits>
 
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
@@ -26,9 +24,6 @@ struct TweenMath<Color> {
     static Color Add(const Color& a, const Color& b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
     static Color Scale(const Color& a, float s) { return {a.r * s, a.g * s, a.b * s, a.a * s}; }
 };
-inline float ShortestTurn(float degrees) {
-    return degrees - 360.0f * std::round(degrees / 360.0f);
-}
 }  // namespace detail
 
 /// A tween of one value, read through a getter when the tween starts and written through a
@@ -43,12 +38,6 @@ public:
     ValueTween(Getter getter, Setter setter, T end, float duration)
         : Tween(duration), get(std::move(getter)), set(std::move(setter)), endValue(end) {}
 
-    /// For Euler angles: each axis turns the short way round (at most 180 degrees).
-    ValueTween& SetShortestAngles(bool shortest = true) {
-        shortestAngles = shortest;
-        return *this;
-    }
-    const T& startValue() const { return startAt; }
     const T& end() const { return endValue; }
 
 private:
@@ -57,11 +46,6 @@ private:
     void Startup() override {
         startAt = get();
         change = M::Sub(endValue, startAt);
-        if constexpr (std::is_same_v<T, glm::vec3>) {
-            if (shortestAngles)
-                change = {detail::ShortestTurn(change.x), detail::ShortestTurn(change.y),
-                          detail::ShortestTurn(change.z)};
-        }
     }
     void ApplyEased(float eased, int loop) override {
         const T base = loop == 0 ? startAt : M::Add(startAt, M::Scale(change, static_cast<float>(loop)));
@@ -73,7 +57,6 @@ private:
     T endValue;
     T startAt{};
     T change{};
-    bool shortestAngles = false;
 };
 
 }  // namespace engine

@@ -64,7 +64,6 @@ public:
     float categoryVolume(const std::string& category) const;
     /// Volumes are clamped to 0..1.
     void setCategoryVolume(const std::string& category, float volume);
-    float masterVolume() const { return master; }
     void setMasterVolume(float volume);
 
     /// Starts a sound effect. `pitch` above 1 plays it faster and higher. While paused this does nothing:

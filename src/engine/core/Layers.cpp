@@ -23,11 +23,6 @@ int NameToLayer(std::string_view name) {
     return -1;
 }
 
-const std::string& LayerToName(int layer) {
-    static const std::string none;
-    return layer >= 0 && layer < count ? Names()[layer] : none;
-}
-
 void SetName(int layer, std::string name) {
     if (layer < 0 || layer >= count)
         throw std::out_of_range("a layer is 0 to 31");

@@ -14,8 +14,6 @@ namespace Layers {
 constexpr int count = 32;
 /// The layer with this name, or -1.
 int NameToLayer(std::string_view name);
-/// The name of a layer, or the empty text.
-const std::string& LayerToName(int layer);
 /// Names a layer; throws `std::out_of_range` for a number outside 0..31.
 void SetName(int layer, std::string name);
 /// A mask with the bit of each named layer set; throws `std::invalid_argument` for an unknown name.

@@ -18,7 +18,6 @@ struct State {
     void* threadedContext = nullptr;
     bool verbose = false;
     bool echo = true;
-    int warnings = 0;
     int errors = 0;
     bool delivering = false;
 };
@@ -34,8 +33,6 @@ void Write(LogLevel level, std::string_view message) {
     bool onMain;
     {
         std::lock_guard lock(s.mutex);
-        if (level == LogLevel::Warning)
-            ++s.warnings;
         if (level == LogLevel::Error)
             ++s.errors;
         if (s.echo && (level != LogLevel::Info || s.verbose)) {
@@ -102,9 +99,6 @@ void SetThreadedListener(ThreadedListener listener, void* context) {
 void SetVerbose(bool verbose) {
     S().verbose = verbose;
 }
-bool IsVerbose() {
-    return S().verbose;
-}
 void SetEcho(bool echo) {
     S().echo = echo;
 }
@@ -122,9 +116,6 @@ void Flush() {
         s.listeners.Invoke(level, line);
 }
 
-int WarningCount() {
-    return S().warnings;
-}
 int ErrorCount() {
     return S().errors;
 }

@@ -46,14 +46,12 @@ using ThreadedListener = void (*)(LogLevel, const std::string&, void* context);
 void SetThreadedListener(ThreadedListener listener, void* context);
 
 void SetVerbose(bool verbose);
-bool IsVerbose();
 /// Whether lines are printed to standard error at all (tests may silence them).
 void SetEcho(bool echo);
 
 /// Delivers lines that other threads logged; the loop calls it once a frame.
 void Flush();
-/// Counts of lines logged so far at warning and at error level (the automatic player reads them).
-int WarningCount();
+/// Lines logged so far at error level (the automatic player reads them).
 int ErrorCount();
 
 }  // namespace Log

@@ -90,23 +90,6 @@ void Object::RefreshHierarchyActive(bool runHooks) {
         childObjects[i]->RefreshHierarchyActive(runHooks);
 }
 
-int Object::siblingIndex() const {
-    const auto& list = parentObject ? parentObject->childObjects : ownerScene->rootObjects;
-    auto it = std::find(list.begin(), list.end(), this);
-    return it == list.end() ? -1 : static_cast<int>(it - list.begin());
-}
-
-void Object::setSiblingIndex(int index) {
-    auto& list = parentObject ? parentObject->childObjects : ownerScene->rootObjects;
-    auto it = std::find(list.begin(), list.end(), this);
-    if (it == list.end())
-        return;
-    list.erase(it);
-    if (index < 0 || index > static_cast<int>(list.size()))
-        index = static_cast<int>(list.size());
-    list.insert(list.begin() + index, this);
-}
-
 Object& Object::root() {
     Object* o = this;
     while (o->parentObject)
@@ -282,22 +265,6 @@ void Object::SetPositionAndRotation(const glm::vec3& world, const glm::quat& rot
     setRotation(rot);
 }
 
-glm::mat4 Object::worldToLocal() const {
-    // Built step by step so that a collapsed axis gives 0 rather than infinities.
-    glm::mat4 m(1);
-    const Object* chain[64];
-    int n = 0;
-    for (const Object* o = this; o && n < 64; o = o->parentObject)
-        chain[n++] = o;
-    for (int i = n - 1; i >= 0; --i) {
-        const Object* o = chain[i];
-        const glm::mat4 inv = glm::scale(glm::mat4(1), SafeInverse(o->scale_)) *
-                              glm::toMat4(glm::inverse(o->rotation_)) * glm::translate(glm::mat4(1), -o->position_);
-        m = inv * m;
-    }
-    return m;
-}
-
 glm::vec3 Object::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(localToWorld() * glm::vec4(local, 1));
 }
@@ -307,12 +274,6 @@ glm::vec3 Object::InverseTransformPoint(const glm::vec3& world) const {
 }
 glm::vec3 Object::TransformDirection(const glm::vec3& local) const {
     return rotation() * local;
-}
-glm::vec3 Object::InverseTransformDirection(const glm::vec3& world) const {
-    return glm::inverse(rotation()) * world;
-}
-glm::vec3 Object::TransformVector(const glm::vec3& local) const {
-    return glm::vec3(localToWorld() * glm::vec4(local, 0));
 }
 glm::vec3 Object::InverseTransformVector(const glm::vec3& world) const {
     glm::vec3 v = parentObject ? parentObject->InverseTransformVector(world) : world;

@@ -68,10 +68,6 @@ public:
     std::size_t childCount() const { return childObjects.size(); }
     Object& child(std::size_t index) const { return *childObjects.at(index); }
     const std::vector<Object*>& children() const { return childObjects; }
-    int siblingIndex() const;
-    void setSiblingIndex(int index);
-    void SetAsFirstSibling() { setSiblingIndex(0); }
-    void SetAsLastSibling() { setSiblingIndex(-1); }
     Object& root();
     bool IsChildOf(const Object& ancestor) const;
     /// Finds a descendant by a "/"-separated path of names, inactive ones included.
@@ -102,12 +98,9 @@ public:
     void SetPositionAndRotation(const glm::vec3& world, const glm::quat& rotation);
 
     const glm::mat4& localToWorld() const;
-    glm::mat4 worldToLocal() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& world) const;
     glm::vec3 TransformDirection(const glm::vec3& local) const;
-    glm::vec3 InverseTransformDirection(const glm::vec3& world) const;
-    glm::vec3 TransformVector(const glm::vec3& local) const;
     glm::vec3 InverseTransformVector(const glm::vec3& world) const;
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
@@ -146,11 +139,6 @@ public:
             if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroying)
                 return t;
         return nullptr;
-    }
-    template <class T>
-    bool TryGetComponent(T*& out) const {
-        out = GetComponent<T>();
-        return out != nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {

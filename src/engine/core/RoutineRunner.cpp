@@ -187,9 +187,4 @@ void RoutineRunner::Compact() {
     std::erase_if(running, [](const auto& s) { return s->finished && !s->resuming; });
 }
 
-std::size_t RoutineRunner::runningCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(running.begin(), running.end(), [](auto& s) { return !s->finished; }));
-}
-
 }  // namespace engine

@@ -36,7 +36,6 @@ public:
     void Tick();
     /// The end-of-frame step.
     void TickEndOfFrame();
-    std::size_t runningCount() const;
 
 private:
     void Advance(const std::shared_ptr<detail::RoutineState>& state);

@@ -82,15 +82,6 @@ void Camera::RemoveCommandList(gfx::CameraEvent event, const std::shared_ptr<gfx
     std::erase(commandLists[static_cast<std::size_t>(event)], list);
 }
 
-void Camera::RemoveCommandLists(gfx::CameraEvent event) {
-    commandLists[static_cast<std::size_t>(event)].clear();
-}
-
-void Camera::RemoveAllCommandLists() {
-    for (auto& lists : commandLists)
-        lists.clear();
-}
-
 Camera* Camera::main() {
     for (Camera* c : EnabledCameras())
         if (c->object().CompareTag("MainCamera"))

@@ -63,8 +63,6 @@ public:
     void AddCommandList(gfx::CameraEvent event, std::shared_ptr<gfx::CommandList> list);
     /// Removes every entry of `list` at `event`.
     void RemoveCommandList(gfx::CameraEvent event, const std::shared_ptr<gfx::CommandList>& list);
-    void RemoveCommandLists(gfx::CameraEvent event);
-    void RemoveAllCommandLists();
     const std::vector<std::shared_ptr<gfx::CommandList>>& GetCommandLists(gfx::CameraEvent event) const {
         return commandLists[static_cast<std::size_t>(event)];
     }

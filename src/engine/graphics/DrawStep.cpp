@@ -3,7 +3,6 @@
 #include "engine/core/Object.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandList.h"
-#include "engine/graphics/DebugLines.h"
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Renderer.h"
 #include "engine/graphics/Screen.h"
@@ -36,12 +35,10 @@ void DrawStep::Draw() {
         for (Renderer* renderer : Renderer::all())
             if (view.Sees(renderer->object().layer()))
                 renderer->Submit(batcher, view);
-        DebugLines::Submit(batcher, view);
         graphics.DrawCamera(view);
         for (const auto& list : camera->GetCommandLists(gfx::CameraEvent::AfterDrawing))
             list->Execute(graphics, view);
     }
-    DebugLines::EndFrame();
     drew = true;
 }
 

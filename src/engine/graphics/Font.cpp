@@ -35,6 +35,21 @@ void UseSize(FT_Face face, int pixelSize) {
         FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixelSize));
 }
 
+// The first face in the chain that has the character, set to the size; the first face (and its
+// missing-glyph box) when none has it.
+FT_Face SizedFace(const Font& font, int pixelSize, char32_t c) {
+    const Font* source = &font;
+    for (const Font* f = &font; f != nullptr; f = f->fallback().get()) {
+        if (f->HasGlyph(c)) {
+            source = f;
+            break;
+        }
+    }
+    FT_Face face = Face(*source);
+    UseSize(face, pixelSize);
+    return face;
+}
+
 std::uint32_t nextSerial = 1;
 
 }  // namespace
@@ -176,16 +191,7 @@ GlyphCache::Entry& GlyphCache::Load(const Font& font, int pixelSize, char32_t c)
     auto it = entries.find(key);
     if (it != entries.end())
         return it->second;
-    // The first face in the chain that has the character; the first face's box when none has it.
-    const Font* source = &font;
-    for (const Font* f = &font; f != nullptr; f = f->fallback().get()) {
-        if (f->HasGlyph(c)) {
-            source = f;
-            break;
-        }
-    }
-    FT_Face face = Face(*source);
-    UseSize(face, pixelSize);
+    FT_Face face = SizedFace(font, pixelSize, c);
     Entry entry;
     if (FT_Load_Char(face, c, FT_LOAD_DEFAULT) == 0) {
         const FT_Glyph_Metrics& m = face->glyph->metrics;
@@ -209,15 +215,7 @@ const Glyph& GlyphCache::Get(const Font& font, int pixelSize, char32_t c) {
 
 void GlyphCache::Place(Entry& entry, const Font& font, int pixelSize, char32_t c) {
     entry.rasterised = true;
-    const Font* source = &font;
-    for (const Font* f = &font; f != nullptr; f = f->fallback().get()) {
-        if (f->HasGlyph(c)) {
-            source = f;
-            break;
-        }
-    }
-    FT_Face face = Face(*source);
-    UseSize(face, pixelSize);
+    FT_Face face = SizedFace(font, pixelSize, c);
     if (FT_Load_Char(face, c, FT_LOAD_RENDER) != 0)
         return;
     const FT_Bitmap& bitmap = face->glyph->bitmap;

@@ -69,7 +69,6 @@ public:
     std::shared_ptr<Font> Find(std::string_view fileName);
     /// The font labels use when they name none: DejaVu Sans.
     std::shared_ptr<Font> Default();
-    const std::vector<std::filesystem::path>& searchPath() const { return folders; }
 
 private:
     std::vector<std::filesystem::path> folders;
@@ -102,8 +101,6 @@ public:
     /// As `Measure`, plus its place in a page, rasterising it the first time.
     const Glyph& Get(const Font& font, int pixelSize, char32_t c);
 
-    int pageCount() const { return static_cast<int>(pages.size()); }
-    const std::shared_ptr<Texture>& page(int i) const { return pages[static_cast<std::size_t>(i)].texture; }
     static constexpr int kPageSize = 1024;
 
 private:

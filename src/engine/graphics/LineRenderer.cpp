@@ -16,10 +16,6 @@ void LineRenderer::Describe(Fields& fields) {
         "startColor", startColor)("endColor", endColor)("loop", loop)("useWorldSpace", useWorldSpace);
 }
 
-void LineRenderer::setPositionCount(int count) {
-    points.resize(static_cast<std::size_t>(std::max(count, 0)), glm::vec3(0));
-}
-
 void LineRenderer::SetPosition(int index, const glm::vec3& position) {
     points.at(static_cast<std::size_t>(index)) = position;
 }

@@ -44,8 +44,6 @@ public:
     void Describe(Fields& fields) override;
 
     int positionCount() const { return static_cast<int>(points.size()); }
-    /// Keeps the first points; new ones are at the origin.
-    void setPositionCount(int count);
     /// Out of range throws `std::out_of_range`.
     void SetPosition(int index, const glm::vec3& position);
     glm::vec3 GetPosition(int index) const;
@@ -64,7 +62,7 @@ private:
 namespace gfx {
 
 /// Writes the band of a line through `points` (world space) into the batcher, one quad a
-/// segment. The line renderer and the debug lines share it. `widths` and `colors` are taken at
+/// segment. `widths` and `colors` are taken at
 /// the two ends and shared out by distance.
 void DrawLineBand(Batcher& batcher, const DrawState& state, const DrawOrder& order, const View& view,
                   const std::vector<glm::vec3>& points, bool loop, float startWidth, float endWidth, Color startColor,

@@ -67,7 +67,6 @@ public:
     void setColor(Color color) { SetColor("_Color", color); }
     /// `_MainTex`: drawn when the graphics supplies no texture of its own.
     std::shared_ptr<Texture> mainTexture() const { return GetTexture("_MainTex"); }
-    void setMainTexture(std::shared_ptr<Texture> texture) { SetTexture("_MainTex", std::move(texture)); }
 
     const PropertySet& properties() const { return values; }
 

@@ -27,12 +27,6 @@ int PropertyToId(std::string_view name) {
     return id;
 }
 
-const std::string& PropertyName(int id) {
-    static const std::string unknown;
-    Names& t = Table();
-    return id >= 0 && static_cast<std::size_t>(id) < t.names.size() ? t.names[static_cast<std::size_t>(id)] : unknown;
-}
-
 PropertySet::Entry& PropertySet::Slot(int id, Kind kind) {
     for (Entry& e : entries) {
         if (e.id == id) {

@@ -17,8 +17,6 @@ class Texture;
 /// The number that stands for a shader property name ("_FlashAmount"); the same name always gives
 /// the same number within a process. Looking values up by number saves comparing names each frame.
 int PropertyToId(std::string_view name);
-/// The name behind a number from `PropertyToId`.
-const std::string& PropertyName(int id);
 
 /// Named shader values: floats, colours and textures. Materials hold one; so does a renderer's
 /// `PropertyBlock`, whose values win over its material's when it is drawn.

@@ -29,7 +29,6 @@ struct Sprite {
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
 
-    bool hasBorder() const { return border.x > 0 || border.y > 0 || border.z > 0 || border.w > 0; }
     /// The sprite's size in units at its pixels per unit.
     glm::vec2 unitSize() const { return glm::vec2(rect.width, rect.height) / pixelsPerUnit; }
     /// Texture coordinates of the bottom-left and top-right corners (u0, v0, u1, v1).

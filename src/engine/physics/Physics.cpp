@@ -116,10 +116,6 @@ std::vector<RaycastHit> RaycastAll(glm::vec2 origin, glm::vec2 direction, float 
     return CastAll(origin, direction, distance, mask);
 }
 
-std::vector<Collider*> OverlapCircleAll(glm::vec2 centre, float radius, LayerMask mask) {
-    return Overlap(centre, radius, mask);
-}
-
 }  // namespace Physics2D
 
 void RegisterPhysicsComponents(ComponentTypes& types) {

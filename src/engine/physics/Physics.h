@@ -55,7 +55,6 @@ std::optional<RaycastHit> Raycast(glm::vec2 origin, glm::vec2 direction,
 std::vector<RaycastHit> RaycastAll(glm::vec2 origin, glm::vec2 direction,
                                    float distance = std::numeric_limits<float>::infinity(),
                                    LayerMask mask = everyLayer);
-std::vector<Collider*> OverlapCircleAll(glm::vec2 centre, float radius, LayerMask mask = everyLayer);
 
 }  // namespace Physics2D
 

@@ -40,12 +40,6 @@ void PhysicsBody::setAngularDrag(float drag) {
         body->setAngularDrag(drag);
 }
 
-void PhysicsBody::setFreezeRotation(bool freeze) {
-    frozenRotation = freeze;
-    if (body)
-        body->setFixedRotation(freeze);
-}
-
 bool PhysicsBody::IsSleeping() const {
     return body && body->IsSleeping();
 }

@@ -38,7 +38,6 @@ public:
     void setAngularDrag(float drag);
     /// Contacts never turn the body; its rotation may still be written.
     bool freezeRotation() const { return frozenRotation; }
-    void setFreezeRotation(bool freeze);
 
     bool IsSleeping() const;
     void Sleep();

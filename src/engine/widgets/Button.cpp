@@ -51,11 +51,6 @@ Color Button::defaultColor() {
     return restColor;
 }
 
-void Button::setDefaultColor(Color color) {
-    Initialize();
-    restColor = color;
-}
-
 Color Button::ColorOf(State s) const {
     switch (s) {
         case State::Hover: return hoverColor;

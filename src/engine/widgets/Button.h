@@ -51,7 +51,6 @@ public:
 
     /// The target's colour at rest, taken when the button starts.
     Color defaultColor();
-    void setDefaultColor(Color color);
     /// The object whose widget shows the state.
     Object* target() const;
     /// Set once the button has taken its target's colour and scale.

@@ -94,13 +94,6 @@ glm::vec2 Panel::ConstrainOffset(glm::vec2 min, glm::vec2 max) const {
     return offset;
 }
 
-bool Panel::IsVisible(glm::vec3 world) const {
-    for (const Panel* p = this; p != nullptr; p = p->parentPanel())
-        if (!p->ClipContains(world))
-            return false;
-    return true;
-}
-
 Panel* Panel::parentPanel() const {
     const Object* above = object().parent();
     return above ? above->GetComponentInParent<Panel>() : nullptr;

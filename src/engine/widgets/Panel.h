@@ -55,8 +55,6 @@ public:
     /// How far content whose bounds are `min`..`max` (local space) must move to sit well in the
     /// clip region: inside it when smaller, covering it without a gap at either edge when larger.
     glm::vec2 ConstrainOffset(glm::vec2 min, glm::vec2 max) const;
-    /// Whether a world point is inside the clipping of this panel and every panel above it.
-    bool IsVisible(glm::vec3 world) const;
 
     /// The nearest panel above this one, or null.
     Panel* parentPanel() const;

@@ -82,11 +82,6 @@ void ScrollView::MoveRelative(const glm::vec3& delta) {
     onMoved.Invoke();
 }
 
-void ScrollView::MoveAbsolute(const glm::vec3& delta) {
-    const Object* parent = object().parent();
-    MoveRelative(parent ? parent->InverseTransformVector(delta) : delta);
-}
-
 glm::vec2 ScrollView::Overshoot() const {
     const Panel* p = panel();
     if (!p)

@@ -69,7 +69,6 @@ public:
     Panel* panel() const;
     bool canMoveHorizontally() const { return movement != Movement::Vertical; }
     bool canMoveVertically() const { return movement == Movement::Vertical || movement == Movement::Unrestricted; }
-    bool isDragging() const { return pressed && dragging; }
 
     /// The box of every active widget the panel draws, in the panel's space: x0, y0, x1, y1; all
     /// zero when there is none.
@@ -79,16 +78,13 @@ public:
 
     /// Moves the content by `delta` (the panel object's parent's space).
     void MoveRelative(const glm::vec3& delta);
-    /// Moves the content by a world-space `delta`.
-    void MoveAbsolute(const glm::vec3& delta);
     /// Brings the content within the clip region along the axes it moves on: at once with
     /// `instant`, else by a spring. False when it was within already.
     bool RestrictWithinBounds(bool instant);
     /// Stops the spring that moves the content, where it is.
     void DisableSpring();
 
-    /// The carried speed, in the parent's units a second.
-    const glm::vec3& currentMomentum() const { return momentum; }
+    /// Sets the carried speed, in the parent's units a second.
     void setCurrentMomentum(const glm::vec3& speed) { momentum = speed; }
 
     /// A touch went down on the content (true) or was released (false).

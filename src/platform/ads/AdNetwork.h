@@ -25,13 +25,6 @@ struct AdRequest {
         extras.emplace_back(std::move(key), std::move(value));
         return *this;
     }
-    /// The extra's value, or the empty text when it was not added.
-    std::string Extra(std::string_view key) const {
-        for (const auto& [k, v] : extras)
-            if (k == key)
-                return v;
-        return {};
-    }
 };
 
 enum class AdapterState { NotReady, Ready };

@@ -395,11 +395,6 @@ std::shared_ptr<AdCard> LocalAdNetwork::bannerCard() const {
     return banner && banner->card->isOpen() ? banner->card : nullptr;
 }
 
-BannerPosition LocalAdNetwork::bannerPosition() const {
-    auto banner = shownBanner.lock();
-    return banner ? banner->position : BannerPosition::Bottom;
-}
-
 std::vector<AdapterStatus> LocalAdNetwork::adapters() const {
     return {
         {"LocalAdNetwork", AdapterState::Ready, "Placeholder cards of this program"},

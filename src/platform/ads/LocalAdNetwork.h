@@ -73,7 +73,6 @@ public:
     std::shared_ptr<AdCard> fullScreenCard() const { return fullScreen; }
     /// The banner strip while it shows, or none.
     std::shared_ptr<AdCard> bannerCard() const;
-    BannerPosition bannerPosition() const;
 
     /// The adapters that initialisation reports and the test view lists.
     std::vector<AdapterStatus> adapters() const;
@@ -82,10 +81,10 @@ public:
     int loadsStarted() const { return loads; }
     /// Calls of `Show` on interstitials and videos, shown or not.
     int showsAsked() const { return shows; }
-    bool pauseOnFullScreen() const { return pauseApp; }
 
     void Initialize(InitCompletion completion) override;
-    void SetAppPauseOnFullScreen(bool pause) override { pauseApp = pause; }
+    /// Its cards are drawn inside the window, which goes on running under them.
+    void SetAppPauseOnFullScreen(bool) override {}
     std::shared_ptr<BannerView> CreateBanner(std::string_view adUnit, BannerSize size,
                                              BannerPosition position) override;
     std::shared_ptr<InterstitialAd> CreateInterstitial(std::string_view adUnit) override;
@@ -120,7 +119,6 @@ private:
     std::vector<std::string> consentLog;
     int loads = 0;
     int shows = 0;
-    bool pauseApp = false;
 };
 
 }  // namespace platform::ads

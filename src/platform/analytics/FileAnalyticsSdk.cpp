@@ -95,11 +95,6 @@ bool FileAnalyticsSdk::started() const {
     return isStarted;
 }
 
-bool FileAnalyticsSdk::locationReporting() const {
-    std::lock_guard lock(mutex);
-    return location;
-}
-
 int FileAnalyticsSdk::failedWrites() const {
     std::lock_guard lock(mutex);
     return failures;

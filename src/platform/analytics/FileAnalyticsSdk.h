@@ -41,7 +41,6 @@ public:
     void SetUserId(const std::string& userId) override;
 
     bool started() const;
-    bool locationReporting() const;
     int failedWrites() const;
 
 private:

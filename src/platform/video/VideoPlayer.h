@@ -40,7 +40,6 @@ public:
     /// Stops and goes back to the start; the next `Play` prepares again.
     void Stop();
 
-    bool isPrepared() const { return decoder != nullptr; }
     bool isPlaying() const { return playing; }
     /// Seconds played of the current pass.
     double time() const { return clock; }

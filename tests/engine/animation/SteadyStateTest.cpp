@@ -35,7 +35,8 @@ TEST_F(EngineTest, RunningTweensClipsAndParticlesAllocateNothingFrameToFrame) {
     Tweens::LocalMove(o, {3, 0, 0}, 0.4f).SetLoops(-1, LoopType::Yoyo);
     Tweens::Scale(o, 2, 0.3f).SetEase(Ease::Flash, 3, 0.2f).SetLoops(-1);
     Sequence& s = Tweens::NewSequence();
-    s.Append(Tweens::LocalRotate(o, {0, 0, 90}, 0.2f))
+    s.Append(Tweens::To<glm::vec3>([&o] { return o.localEulerAngles(); },
+                                   [&o](const glm::vec3& v) { o.setLocalEulerAngles(v); }, {0, 0, 90}, 0.2f))
         .AppendCallback([&] { ++beats; })
         .Append(Tweens::To<float>([] { return 0.0f; }, [](const float&) {}, 1, 0.2f))
         .SetLoops(-1, LoopType::Yoyo);

@@ -265,7 +265,6 @@ TEST_F(TweenTest, ShakesStayWithinTheirStrengthAndPutTheObjectBack) {
     o.setLocalPosition({5, 5, 0});
     o.setLocalEulerAngles({0, 0, 30});
     Tweens::ShakePosition(o, 0.5f, {1, 2, 0}, 20, 90);
-    Tweens::ShakeRotation(o, 0.5f, {0, 0, 10});
     bool moved = false;
     for (int i = 0; i < 4; ++i) {
         Step(1);

@@ -72,8 +72,6 @@ TEST_F(EngineTest, SearchesByPathNameTagAndType) {
     EXPECT_EQ(FindWithTag("Play"), nullptr) << "inactive objects are not found by tag";
     panel.setActive(true);
     EXPECT_EQ(FindObjectOfType<Journal>(), button.GetComponent<Journal>());
-    panel.SetAsFirstSibling();
-    EXPECT_EQ(panel.siblingIndex(), 0);
 }
 
 TEST_F(EngineTest, HooksRunInOrderAndWaitForActivation) {

@@ -8,7 +8,6 @@
 
 #include "../core/EngineFixture.h"
 #include "engine/content/Resources.h"
-#include "engine/graphics/DebugLines.h"
 #include "engine/graphics/GraphicsComponents.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Mesh.h"
@@ -143,23 +142,6 @@ components:
         EXPECT_NE(std::string(e.what()).find("Bad.yaml:3"), std::string::npos) << e.what();
     }
     std::filesystem::remove_all(root);
-}
-
-TEST_F(EngineTest, DebugLinesLastTheirTimeAndDoNotPileUpWithoutAWindow) {
-    DebugLines::DrawLine({0, 0, 0}, {1, 0, 0});
-    DebugLines::DrawRay({0, 0, 0}, {0, 1, 0}, Color::Black(), 1);
-    EXPECT_EQ(DebugLines::count(), 2u);
-    Frames(1);
-    DebugLines::DrawLine({0, 0, 0}, {1, 1, 0});  // the first, shown for its frame, is gone
-    EXPECT_EQ(DebugLines::count(), 2u);
-    Frames(60);
-    DebugLines::DrawLine({0, 0, 0}, {1, 1, 0});
-    EXPECT_EQ(DebugLines::count(), 1u);
-    Log::SetEcho(false);
-    for (std::size_t i = 0; i < DebugLines::kMaxLines + 10; ++i)
-        DebugLines::DrawLine({0, 0, 0}, {1, 1, 0}, Color::White(), 100);
-    EXPECT_EQ(DebugLines::count(), DebugLines::kMaxLines);
-    EXPECT_EQ(Log::WarningCount(), 1);
 }
 
 }  // namespace

@@ -11,7 +11,6 @@
 #include "engine/core/Engine.h"
 #include "engine/graphics/Camera.h"
 #include "engine/graphics/CommandList.h"
-#include "engine/graphics/DebugLines.h"
 #include "engine/graphics/DrawStep.h"
 #include "engine/graphics/LineRenderer.h"
 #include "engine/graphics/Mesh.h"
@@ -150,7 +149,6 @@ TEST_F(MeshDrawTest, LinesAreBandsOfTheirWidthAndColoursWithMitredCorners) {
         l.useWorldSpace = false;
     });
     loop.SetPositions(std::vector<glm::vec3>{{0, 0, 0}, {50, 0, 0}, {50, 50, 0}, {0, 50, 0}});
-    engine::DebugLines::DrawLine({0, 140, 0}, {90, 140, 0}, kGreen);
     Image shot = Draw();
     Keep(shot, "lines");
 
@@ -165,11 +163,6 @@ TEST_F(MeshDrawTest, LinesAreBandsOfTheirWidthAndColoursWithMitredCorners) {
     EXPECT_COLOR(At(shot, 20, 85), Color::White());  // the closing side of the loop
     EXPECT_COLOR(At(shot, 45, 85), Color::Black());
     EXPECT_COLOR(At(shot, 71, 111), Color::White());  // the outer tip of a mitred corner
-    EXPECT_COLOR(At(shot, 45, 140), kGreen);
-
-    // The debug line was for one frame.
-    shot = Draw();
-    EXPECT_COLOR(At(shot, 45, 140), Color::Black());
 }
 
 TEST_F(MeshDrawTest, ACommandListDrawsARendererAsideAndBlitsItThroughAMaterial) {
