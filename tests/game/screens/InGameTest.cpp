@@ -63,6 +63,28 @@ TEST_F(InGameTest, NoShotLeavesWhilePiecesWaitForTheirRemoval) {
     EXPECT_TRUE(model().removableUnits.empty());
 }
 
+// An attack mark's missile is on its way when the last mission is met: play stops for the change,
+// so the missile's arrival must start it.
+TEST_F(InGameTest, AMissileLandingAfterTheMissionsAreMetStillEndsTheStage) {
+    GameData::instance().SetLastClearedLevel(4, true);
+    Play();
+    ASSERT_EQ(model().levelId(), 5);
+    for (int stage = 1; stage < 3; ++stage) {
+        screen().NextStage();
+        ASSERT_TRUE(WaitFor([&] { return model().stageId() == stage + 1 && screen().CanInteraction(false); }, 20));
+    }
+    VUnit* marked = nullptr;
+    for (const auto& u : model().units)
+        if (u && u->behavior() == UnitBehaviorType::Attack)
+            marked = u.TryGet();
+    ASSERT_NE(marked, nullptr) << "the last stage places attack marks";
+    bool met = false;
+    model().stageMissions = {[&met] { return met; }};
+    screen().KillUnit(*marked);
+    met = true;
+    EXPECT_TRUE(WaitFor([this] { return TopType() == "stage_clear"; }, 20)) << screen().GetPanelDescription();
+}
+
 TEST_F(InGameTest, StarMarkersSitAtTheirThresholdsAndLightByScore) {
     Play();
     PanelGame& game = screen();
