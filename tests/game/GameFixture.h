@@ -35,6 +35,7 @@
 #include "game/field/FieldComponents.h"
 #include "game/field/GameEnvironment.h"
 #include "game/field/GameModel.h"
+#include "game/field/VObstacle.h"
 #include "game/field/VUnit.h"
 #include "game/screens/ScreensComponents.h"
 #include "game/screens/ingame/PanelGame.h"
@@ -148,6 +149,34 @@ protected:
         if (!best)
             return std::nullopt;
         return best->pos();
+    }
+
+    bool Cleared() { return TopType() == "stage_clear"; }
+    /// Plays shot after shot at the best target until `done` holds or `shots` are spent.
+    template <class F>
+    int PlayUntil(F done, int shots) {
+        int made = 0;
+        while (made < shots && !done()) {
+            if (!WaitFor([&] { return done() || screen().CanInteraction(false); }, 20))
+                break;
+            if (done())
+                break;
+            std::optional<glm::vec3> target = PickTarget();
+            // On a boss stage every other shot goes at the boss itself.
+            if (model().missionType() == MissionType::Boss && model().obstacle && (made % 2 == 1 || !target))
+                target = model().obstacle->object().position();
+            ShootAt(target ? *target : glm::vec3(0.3f, -1, 0));
+            ++made;
+        }
+        return made;
+    }
+    /// A board ball of another grade than the current piece, where a shot merges nothing.
+    glm::vec3 Miss() {
+        const int grade = model().currUnit->shape();
+        for (const auto& u : model().units)
+            if (u && u->type() == UnitType::Ball && u->shape() != grade && u->isReady())
+                return u->pos();
+        return {0.2f, -1, 0};
     }
 
     bool Played(const std::string& stem) { return std::find(played.begin(), played.end(), stem) != played.end(); }

@@ -5,34 +5,7 @@
 
 namespace {
 
-class WholeGameTest : public GameTest {
-protected:
-    /// Plays shot after shot, each at the best target, until `done` holds or `shots` are spent.
-    /// Returns the shots made.
-    template <class F>
-    int PlayUntil(F done, int shots) {
-        int made = 0;
-        while (made < shots && !done()) {
-            if (!WaitFor([&] { return done() || screen().CanInteraction(false); }, 20))
-                break;
-            if (done())
-                break;
-            const std::optional<glm::vec3> target = PickTarget();
-            ShootAt(target ? *target : glm::vec3(0.3f, -1, 0));
-            ++made;
-        }
-        return made;
-    }
-    bool Cleared() { return TopType() == "stage_clear"; }
-    /// A board ball of another grade than the current piece, where a shot merges nothing.
-    glm::vec3 Miss() {
-        const int grade = model().currUnit->shape();
-        for (const auto& u : model().units)
-            if (u && u->type() == UnitType::Ball && u->shape() != grade && u->isReady())
-                return u->pos();
-        return {0.2f, -1, 0};
-    }
-};
+using WholeGameTest = GameTest;
 
 TEST_F(WholeGameTest, AFirstLevelIsPlayedByTouchToItsClear) {
     Start();
