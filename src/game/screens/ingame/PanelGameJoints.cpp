@@ -43,14 +43,11 @@ void PanelGame::UpdateLinks(VUnit& a, VUnit& b, int pairId) {
     const int q = static_cast<int>(std::floor(d * 10000));
     // An unchanged distance is not enough: a pair that slides or turns together keeps its distance,
     // and its bar must follow it.
-    auto cached = model->cachedJointDistances.find(pairId);
-    if (cached != model->cachedJointDistances.end() && cached->second == q) {
-        const auto placed = model->cachedJoints.find(pairId);
-        if (placed != model->cachedJoints.end() && placed->second && placed->second->Spans(pa, pb))
-            return;
-    }
-    model->cachedJointDistances[pairId] = q;
+    const auto [cached, fresh] = model->cachedJointDistances.try_emplace(pairId, q);
     engine::Ref<UnitBallJoint>& joint = model->cachedJoints[pairId];
+    if (!fresh && cached->second == q && joint && joint->Spans(pa, pb))
+        return;
+    cached->second = q;
     if (!joint)
         joint = SpawnJoint(env->canvas(), a.shape());
     if (!joint)
