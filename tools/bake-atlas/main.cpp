@@ -9,6 +9,7 @@
 //   padding: 2            # transparent pixels around each sprite
 //   sprites:
 //     panel: {border: [24, 24, 24, 24], pivot: [0.5, 0.5]}   # border in SVG pixels
+//     arena: {scale: 2}     # a picture drawn large keeps more pixels than the rest
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,7 @@ using engine::gfx::Image;
 
 struct Picture {
     std::string name;
+    float scale = 1;
     Image image;
     int x = 0;
     int y = 0;
@@ -152,12 +154,18 @@ int Bake(int argc, char** argv) {
     std::sort(sources.begin(), sources.end());
     std::vector<Picture> pictures;
     for (const fs::path& svg : sources) {
-        fs::path png = scratch / (svg.stem().string() + ".png");
-        std::vector<std::string> args = {rsvg,        "--zoom=" + Number(scale), "--format=png", "-o", png.string(),
+        const std::string stem = svg.stem().string();
+        const AtlasIndex::Entry* entry = sidecar.Find(stem);
+        const float zoom = entry ? entry->Get("scale", 1, {scale})[0] : scale;
+        if (!(zoom > 0))
+            throw std::runtime_error(sidecarPath + ":" + std::to_string(entry->line) + ": sprite '" + stem +
+                                     "' needs a positive scale");
+        fs::path png = scratch / (stem + ".png");
+        std::vector<std::string> args = {rsvg,        "--zoom=" + Number(zoom), "--format=png", "-o", png.string(),
                                          svg.string()};
         if (Run(args) != 0)
             throw std::runtime_error("rsvg-convert could not render " + svg.string());
-        pictures.push_back({svg.stem().string(), Image::Load(png), 0, 0});
+        pictures.push_back({stem, zoom, Image::Load(png), 0, 0});
     }
     for (const auto& entry : sidecar.sprites) {
         bool known =
@@ -208,14 +216,17 @@ int Bake(int argc, char** argv) {
         index << "  " << p.name << ": {rect: [" << p.x << ", " << p.y << ", " << p.image.width() << ", "
               << p.image.height() << "]";
         if (const AtlasIndex::Entry* e = sidecar.Find(p.name)) {
+            const float zoom = p.scale;
             std::vector<float> b = e->Get("border", 4);
             if (!b.empty())
-                index << ", border: [" << Number(std::round(b[0] * scale)) << ", " << Number(std::round(b[1] * scale))
-                      << ", " << Number(std::round(b[2] * scale)) << ", " << Number(std::round(b[3] * scale)) << "]";
+                index << ", border: [" << Number(std::round(b[0] * zoom)) << ", " << Number(std::round(b[1] * zoom))
+                      << ", " << Number(std::round(b[2] * zoom)) << ", " << Number(std::round(b[3] * zoom)) << "]";
             std::vector<float> pivot = e->Get("pivot", 2);
             if (!pivot.empty())
                 index << ", pivot: [" << Number(pivot[0]) << ", " << Number(pivot[1]) << "]";
         }
+        if (p.scale != scale)  // the same size in the world from more or fewer pixels
+            index << ", pixelsPerUnit: " << Number(ppu * p.scale / scale);
         index << "}\n";
     }
     // Checked by reading it back the way the game will.
