@@ -89,33 +89,43 @@ std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFilter fi
 namespace {
 
 /// Premultiplies a whole picture and turns it bottom row first, in place, then sends it in one
-/// call: a large atlas costs no second copy and no call per row.
-void UploadPicture(std::uint32_t name, int width, int height, std::vector<std::uint8_t>& pixels) {
-    Premultiply(pixels.data(), pixels.size() / 4);
+/// call: a large atlas costs no second copy and no call per row. Rows lie `pitch` bytes apart.
+void UploadPicture(std::uint32_t name, int width, int height, std::uint8_t* pixels, std::size_t pitch) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        Premultiply(pixels + pitch * static_cast<std::size_t>(y), static_cast<std::size_t>(width));
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * top),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(row * (top + 1)),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(row * bottom));
+        std::swap_ranges(pixels + pitch * static_cast<std::size_t>(top),
+                         pixels + pitch * static_cast<std::size_t>(top) + row,
+                         pixels + pitch * static_cast<std::size_t>(bottom));
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pitch / 4));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     Graphics::current().ForgetBoundTextures();
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter, TextureWrap wrap) {
+    return FromImage(Image(image), filter, wrap);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image&& image, TextureFilter filter, TextureWrap wrap) {
     std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, wrap));
-    std::vector<std::uint8_t> pixels = image.data();
-    UploadPicture(texture->name, image.width(), image.height(), pixels);
+    UploadPicture(texture->name, image.width(), image.height(), image.data().data(),
+                  static_cast<std::size_t>(image.width()) * 4);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureFilter filter) {
-    Image image = Image::Load(path);
-    std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, TextureWrap::Clamp));
-    UploadPicture(texture->name, image.width(), image.height(), image.data());
+    // The decoded picture goes up as it is and is gone before the next one is read.
+    std::shared_ptr<Texture> texture;
+    Image::Lend(path, [&](int width, int height, std::uint8_t* rows, std::size_t pitch) {
+        texture.reset(new Texture(width, height, filter, TextureWrap::Clamp));
+        UploadPicture(texture->name, width, height, rows, pitch);
+    });
     return texture;
 }
 

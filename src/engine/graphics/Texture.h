@@ -22,10 +22,14 @@ enum class TextureFormat { Rgba, Coverage };
 /// They need a `Graphics`; one that outlives it only forgets its GPU name.
 class Texture {
 public:
-    /// Uploads a picture with straight alpha (as read from a file); it is premultiplied on the way.
+    /// Uploads a picture with straight alpha (as read from a file); it is premultiplied on the way,
+    /// in a copy, or in the picture itself when it is handed over.
     static std::shared_ptr<Texture> FromImage(const Image& image, TextureFilter filter = TextureFilter::Linear,
                                               TextureWrap wrap = TextureWrap::Clamp);
-    /// Reads a picture file. Throws `GraphicsError` naming the file.
+    static std::shared_ptr<Texture> FromImage(Image&& image, TextureFilter filter = TextureFilter::Linear,
+                                              TextureWrap wrap = TextureWrap::Clamp);
+    /// Reads a picture file; only the driver's copy of its pixels is left. Throws `GraphicsError`
+    /// naming the file.
     static std::shared_ptr<Texture> Load(const std::filesystem::path& path,
                                          TextureFilter filter = TextureFilter::Linear);
     /// An empty texture whose pixels are written later with `Update`; its contents are undefined until then.
