@@ -9,6 +9,9 @@
 //   padding: 2            # transparent pixels around each sprite
 //   sprites:
 //     panel: {border: [24, 24, 24, 24], pivot: [0.5, 0.5]}   # border in SVG pixels
+//
+// A picture without a border gets a cover in the index when it has wide clear parts: the
+// rectangles that can show, which are drawn in place of the whole (see Cover.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,6 +26,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Cover.h"
 #include "engine/graphics/AtlasIndex.h"
 #include "engine/graphics/Image.h"
 
@@ -167,7 +171,17 @@ int Bake(int argc, char** argv) {
     for (const Picture& p : pictures) {
         index << "  " << p.name << ": {rect: [" << p.x << ", " << p.y << ", " << p.image.width() << ", "
               << p.image.height() << "]";
-        if (const AtlasIndex::Entry* e = sidecar.Find(p.name)) {
+        const AtlasIndex::Entry* e = sidecar.Find(p.name);
+        if (!e || e->Get("border", 4).empty()) {  // a sliced picture is drawn in slices instead
+            // Costs in baked pixels: the drawn size of a baked pixel shrinks with the scale.
+            const std::vector<bake::PixelBox> cover = bake::Cover(p.image, {200.0 * scale * scale, 2.0 * scale});
+            for (std::size_t i = 0; i < cover.size(); ++i)
+                index << (i == 0 ? ", cover: [" : ", ") << cover[i].x << ", " << cover[i].y << ", " << cover[i].width
+                      << ", " << cover[i].height;
+            if (!cover.empty())
+                index << "]";
+        }
+        if (e) {
             std::vector<float> b = e->Get("border", 4);
             if (!b.empty())
                 index << ", border: [" << Number(std::round(b[0] * scale)) << ", " << Number(std::round(b[1] * scale))
