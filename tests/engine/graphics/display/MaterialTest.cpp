@@ -73,7 +73,7 @@ TEST_F(DrawingTest, OutlineDrawsAroundTheShapeInsideTheSpritesRectangle) {
 TEST_F(DrawingTest, AdditiveAddsLightAndAlphaBlendsOver) {
     View view = PixelView();
     view.background = {0.25f, 0.25f, 0.25f, 1};
-    auto additive = Material::Create("Additive");
+    auto additive = Additive();
     Quad(0, 0, 40, 40, {0.5f, 0.5f, 0.5f, 1}, {}, additive.get());
     Quad(50, 0, 90, 40, {1, 1, 1, 0.5f});
     graphics->Render(view);
@@ -183,7 +183,25 @@ TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
     } catch (const GraphicsError& e) {
         EXPECT_NE(std::string(e.what()).find("Broken (vertex) does not compile"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(graphics->shaders().Add("BadPragma", "#pragma blend sideways\n"), GraphicsError);
+    struct Fault {
+        const char* source;
+        const char* message;
+    };
+    const std::string fragment =
+        "#ifdef FRAGMENT\nuniform vec4 _Color;\nout vec4 c; void main() { c = _Color; }\n#endif\n";
+    const Fault faults[] = {
+        {"#pragma blend sideways\n", "unknown blend mode 'sideways'"},
+        {"#include SpriteVertex.inc\n", "Fault:1: include needs a path in double quotes"},
+        {"\n#include \"Nowhere.inc\"\n", "Fault:2: no file 'Nowhere.inc' to include"},
+    };
+    for (const Fault& f : faults) {
+        try {
+            graphics->shaders().Add("Fault", f.source + fragment);
+            ADD_FAILURE() << f.source;
+        } catch (const GraphicsError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace
