@@ -7,17 +7,7 @@
 #pragma default _OutlineColor 1 0.85 0.1 1
 #pragma default _OutlineSize 3
 
-#ifdef VERTEX
-uniform mat4 u_viewProjection;
-in vec3 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-void main() {
-    v_uv = a_uv;
-    gl_Position = u_viewProjection * vec4(a_position, 1.0);
-}
-#endif
+#include "SpriteVertex.inc"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;

@@ -3,19 +3,8 @@
 #pragma blend alpha
 #pragma queue 3000
 
-#ifdef VERTEX
-uniform mat4 u_viewProjection;
-in vec3 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color;
-    gl_Position = u_viewProjection * vec4(a_position, 1.0);
-}
-#endif
+#define SPRITE_UNTINTED
+#include "SpriteVertex.inc"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;

@@ -1,6 +1,8 @@
 #include "engine/graphics/Shader.h"
 
+#include <cctype>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "engine/graphics/GL.h"
@@ -46,10 +48,14 @@ struct Parsed {
     BlendMode blend = BlendMode::Alpha;
     int queue = RenderQueue::Transparent;
     PropertySet defaults;
+    int sources = 0;  // source-string numbers given to included files so far
 };
 
-Parsed Parse(std::string_view source, const std::string& origin) {
-    Parsed parsed;
+// Deep enough for any sensible sharing; a file that includes itself stops here.
+constexpr int kMostNestedIncludes = 8;
+
+void Parse(std::string_view source, const std::string& origin, int sourceNumber,
+           const std::vector<std::filesystem::path>& roots, int depth, Parsed& parsed) {
     std::istringstream in{std::string(source)};
     std::string line;
     int number = 0;
@@ -58,11 +64,11 @@ Parsed Parse(std::string_view source, const std::string& origin) {
         std::istringstream words(line);
         std::string hash, what;
         words >> hash;
+        auto fail = [&](const std::string& why) {
+            throw GraphicsError("shader " + origin + ":" + std::to_string(number) + ": " + why);
+        };
         if (hash == "#pragma") {
             words >> what;
-            auto fail = [&](const std::string& why) {
-                throw GraphicsError("shader " + origin + ":" + std::to_string(number) + ": " + why);
-            };
             if (what == "blend") {
                 std::string mode;
                 words >> mode;
@@ -96,11 +102,39 @@ Parsed Parse(std::string_view source, const std::string& origin) {
             }
         } else if (hash == "#version") {
             line.clear();  // the loader writes the version
+        } else if (hash == "#include") {
+            std::string rest;
+            std::getline(words >> std::ws, rest);
+            while (!rest.empty() && std::isspace(static_cast<unsigned char>(rest.back())))
+                rest.pop_back();
+            if (rest.size() < 3 || rest.front() != '"' || rest.back() != '"')
+                fail("include needs a path in double quotes");
+            const std::string path = rest.substr(1, rest.size() - 2);
+            if (depth >= kMostNestedIncludes)
+                fail("includes nest too deep at '" + path + "'");
+            std::optional<std::string> text;
+            std::filesystem::path file;
+            for (const auto& root : roots) {
+                file = root / "shaders" / path;
+                std::ifstream included(file, std::ios::binary);
+                if (included) {
+                    std::ostringstream read;
+                    read << included.rdbuf();
+                    text = read.str();
+                    break;
+                }
+            }
+            if (!text)
+                fail("no file '" + path + "' to include");
+            const int included = ++parsed.sources;
+            parsed.body += "#line 1 " + std::to_string(included) + "\n";
+            Parse(*text, file.string(), included, roots, depth + 1, parsed);
+            parsed.body += "#line " + std::to_string(number + 1) + " " + std::to_string(sourceNumber) + "\n";
+            continue;
         }
         parsed.body += line;
         parsed.body += '\n';
     }
-    return parsed;
 }
 
 }  // namespace
@@ -131,9 +165,11 @@ bool Shader::HasProperty(int id) const {
     return false;
 }
 
-std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view source, const std::string& origin) {
+std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view source, const std::string& origin,
+                                        const std::vector<std::filesystem::path>& contentRoots) {
     Graphics::Require();
-    Parsed parsed = Parse(source, origin);
+    Parsed parsed;
+    Parse(source, origin, 0, contentRoots, 0, parsed);
     const std::string prelude = "#version 300 es\nprecision highp float;\n";
     GLuint vs = CompileStage(GL_VERTEX_SHADER, prelude + "#define VERTEX 1\n#line 1\n" + parsed.body, origin);
     GLuint fs = 0;
@@ -215,7 +251,7 @@ std::shared_ptr<Shader> ShaderLibrary::Find(std::string_view name) {
             continue;
         std::ostringstream text;
         text << in.rdbuf();
-        auto shader = Shader::Compile(std::string(name), text.str(), file.string());
+        auto shader = Shader::Compile(std::string(name), text.str(), file.string(), roots);
         shaders.emplace(std::string(name), shader);
         return shader;
     }
@@ -223,7 +259,7 @@ std::shared_ptr<Shader> ShaderLibrary::Find(std::string_view name) {
 }
 
 std::shared_ptr<Shader> ShaderLibrary::Add(std::string name, std::string_view source) {
-    auto shader = Shader::Compile(name, source, name);
+    auto shader = Shader::Compile(name, source, name, roots);
     shaders[name] = shader;
     return shader;
 }

@@ -34,9 +34,12 @@ constexpr int Overlay = 4000;
 ///     #pragma blend alpha|additive|opaque
 ///     #pragma queue 3000
 ///     #pragma default _OutlineColor 1 1 1 1
+///     #include "SpriteVertex.inc"
 ///
 /// set the blend mode, the default render queue and the value a property has when neither the
-/// material nor the renderer sets it (one number for a float, four for a colour).
+/// material nor the renderer sets it (one number for a float, four for a colour); an include puts
+/// another file of the shaders folder (a path from there, looked for in each content root as
+/// shaders are) in place of its line, so that stages many shaders share are written once.
 ///
 /// The vertex stage receives `a_position` (vec3), `a_uv` (vec2) and `a_color` (vec4, premultiplied)
 /// and the uniform `u_viewProjection`. Every other uniform is a property of that name: `_MainTex`
@@ -64,8 +67,10 @@ public:
     /// Whether this is a compiled program rather than a stand-in.
     bool compiled() const { return programName != 0; }
 
-    /// Compiles a shader from its source text; `origin` names it in error messages.
-    static std::shared_ptr<Shader> Compile(std::string name, std::string_view source, const std::string& origin);
+    /// Compiles a shader from its source text; `origin` names it in error messages. Includes are
+    /// looked for in the shaders folders of `contentRoots`, first root first.
+    static std::shared_ptr<Shader> Compile(std::string name, std::string_view source, const std::string& origin,
+                                           const std::vector<std::filesystem::path>& contentRoots = {});
 
     struct Uniform {
         int property = 0;
@@ -97,7 +102,8 @@ public:
     explicit ShaderLibrary(std::vector<std::filesystem::path> contentRoots);
 
     std::shared_ptr<Shader> Find(std::string_view name);
-    /// Adds a shader from source text under a name, as if it were a file (used by tests and tools).
+    /// Adds a shader from source text under a name, as if it were a file (used by tests and tools);
+    /// its includes come from the content roots.
     std::shared_ptr<Shader> Add(std::string name, std::string_view source);
 
 private:

@@ -163,7 +163,7 @@ std::shared_ptr<engine::gfx::Material> ChangeColorIntoGray(engine::Object& targe
     auto first = renderers.front()->sharedMaterial();
     auto gray = first ? first->Clone() : engine::gfx::Material::Create("Sprite");
     gray->setName((first ? first->name() : std::string("Sprite")) + "_Clone");
-    gray->setShader(engine::gfx::Shader::Find("Grayscale"));
+    gray->setShader(engine::gfx::Shader::Find("TAVIK/MobileGrayscaleVert"));
     for (auto* renderer : renderers)
         renderer->setSharedMaterial(gray);
     return gray;

@@ -73,7 +73,8 @@ private:
 namespace TextureUtil {
 ScreenShotMaker::Image ScaleTexture(const ScreenShotMaker::Image& source, int targetWidth, int targetHeight);
 /// Gives every renderer of the object and its children one shared copy of the first renderer's
-/// material, named after it with "_Clone", on the "Grayscale" shader; none without renderers.
+/// material, named after it with "_Clone", on the "TAVIK/MobileGrayscaleVert" shader; none
+/// without renderers.
 std::shared_ptr<engine::gfx::Material> ChangeColorIntoGray(engine::Object& target);
 }  // namespace TextureUtil
 

@@ -69,6 +69,21 @@ protected:
 
     Image Capture() { return graphics->CaptureScreen(); }
 
+    /// A material that adds light: the sprite's colour, added to what is there.
+    std::shared_ptr<Material> Additive() {
+        graphics->shaders().Add("Additive",
+                                "#pragma blend additive\n"
+                                "#include \"SpriteVertex.inc\"\n"
+                                "#ifdef FRAGMENT\n"
+                                "uniform sampler2D _MainTex;\n"
+                                "in vec2 v_uv;\n"
+                                "in vec4 v_color;\n"
+                                "out vec4 fragColor;\n"
+                                "void main() { fragColor = vec4((texture(_MainTex, v_uv) * v_color).rgb, 0.0); }\n"
+                                "#endif\n");
+        return Material::Create("Additive");
+    }
+
     /// The pixel at (x, y) from the bottom-left, as the camera's coordinates count.
     static Color At(const Image& image, int x, int y) { return image.Pixel(x, image.height() - 1 - y); }
 

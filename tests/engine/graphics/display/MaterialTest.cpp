@@ -23,7 +23,7 @@ TEST_F(DrawingTest, FlashMixesTowardTheFlashColourByItsAmount) {
     Quad(0, 0, 40, 40, kBlue, {}, flash.get());
     Quad(50, 0, 90, 40, kBlue, {}, half.get());
     auto none = Material::Create("SpriteEffect");
-    Quad(0, 50, 40, 90, kBlue, {}, none.get());  // the defaults: no flash, no outline
+    Quad(0, 50, 40, 90, kBlue, {}, none.get());  // the defaults: no flash
     graphics->Render(view);
     Image image = Capture();
     EXPECT_COLOR(At(image, 20, 20), kRed);
@@ -56,7 +56,7 @@ TEST_F(DrawingTest, OutlineDrawsAroundTheShapeInsideTheSpritesRectangle) {
         for (int x = 5; x < 15; ++x)
             picture.SetPixel(x, y, Color::White());
     auto texture = Texture::FromImage(picture, TextureFilter::Point);
-    auto outline = Material::Create("SpriteEffect");
+    auto outline = Material::Create("SpriteOutline");
     outline->SetFloat("_OutlineSize", 3);
     outline->SetColor("_OutlineColor", kGreen);
     View view = PixelView();
@@ -73,7 +73,7 @@ TEST_F(DrawingTest, OutlineDrawsAroundTheShapeInsideTheSpritesRectangle) {
 TEST_F(DrawingTest, AdditiveAddsLightAndAlphaBlendsOver) {
     View view = PixelView();
     view.background = {0.25f, 0.25f, 0.25f, 1};
-    auto additive = Material::Create("Additive");
+    auto additive = Additive();
     Quad(0, 0, 40, 40, {0.5f, 0.5f, 0.5f, 1}, {}, additive.get());
     Quad(50, 0, 90, 40, {1, 1, 1, 0.5f});
     graphics->Render(view);
@@ -167,8 +167,8 @@ TEST_F(DrawingTest, MaterialFilesNameAShaderAndItsValues) {
 
 TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
     EXPECT_EQ(Shader::Find("Sprite"), Shader::Find("Sprite"));
-    EXPECT_TRUE(Shader::Find("SpriteEffect")->HasProperty("_OutlineColor"));
-    EXPECT_EQ(Material::Create("SpriteEffect")->GetColor("_OutlineColor"), Color::White());
+    EXPECT_TRUE(Shader::Find("SpriteOutline")->HasProperty("_OutlineColor"));
+    EXPECT_EQ(Material::Create("SpriteOutline")->GetColor("_OutlineColor"), Color::White());
     try {
         Shader::Find("NoSuchShader");
         FAIL();
@@ -183,7 +183,25 @@ TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
     } catch (const GraphicsError& e) {
         EXPECT_NE(std::string(e.what()).find("Broken (vertex) does not compile"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(graphics->shaders().Add("BadPragma", "#pragma blend sideways\n"), GraphicsError);
+    struct Fault {
+        const char* source;
+        const char* message;
+    };
+    const std::string fragment =
+        "#ifdef FRAGMENT\nuniform vec4 _Color;\nout vec4 c; void main() { c = _Color; }\n#endif\n";
+    const Fault faults[] = {
+        {"#pragma blend sideways\n", "unknown blend mode 'sideways'"},
+        {"#include SpriteVertex.inc\n", "Fault:1: include needs a path in double quotes"},
+        {"\n#include \"Nowhere.inc\"\n", "Fault:2: no file 'Nowhere.inc' to include"},
+    };
+    for (const Fault& f : faults) {
+        try {
+            graphics->shaders().Add("Fault", f.source + fragment);
+            ADD_FAILURE() << f.source;
+        } catch (const GraphicsError& e) {
+            EXPECT_NE(std::string(e.what()).find(f.message), std::string::npos) << e.what();
+        }
+    }
 }
 
 }  // namespace

@@ -99,7 +99,7 @@ TEST_F(DrawingTest, FirstAtlasDrawsItsBasics) {
         m[3] = glm::vec4(x, y, 0, 1);
         return m;
     };
-    auto additive = Material::Create("Additive");
+    auto additive = Additive();
     Batcher& batch = graphics->batcher();
     DrawSprite(batch, {additive.get()}, {3000, 0, 0}, atlases.FindSprite("ui/glow"),
                {SpriteDrawMode::Simple, {300, 300}, {0.5f, 0.5f}, 1}, place(135, 330), ColorFromBytes(255, 200, 90));
