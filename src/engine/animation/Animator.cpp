@@ -194,17 +194,6 @@ int Animator::GetLayerIndex(std::string_view name) const {
     return -1;
 }
 
-float Animator::GetLayerWeight(int layer) const {
-    if (!ValidLayer(layer))
-        return 0;
-    return layer == 0 ? 1.0f : runs[static_cast<std::size_t>(layer)].weight;
-}
-
-void Animator::SetLayerWeight(int layer, float weight) {
-    if (ValidLayer(layer) && layer > 0)
-        runs[static_cast<std::size_t>(layer)].weight = std::clamp(weight, 0.0f, 1.0f);
-}
-
 const AnimatorState& Animator::StateOf(int layer, int state) const {
     return played->layers[static_cast<std::size_t>(layer)].states[static_cast<std::size_t>(state)];
 }

@@ -91,9 +91,6 @@ public:
     /// Empty, and -1, for no such layer.
     std::string GetLayerName(int layer) const;
     int GetLayerIndex(std::string_view name) const;
-    /// The first layer always weighs 1.
-    float GetLayerWeight(int layer) const;
-    void SetLayerWeight(int layer, float weight);
 
     AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
     /// The state a transition leads to; all zero while none runs.

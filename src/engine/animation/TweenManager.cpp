@@ -65,11 +65,6 @@ std::size_t TweenManager::count() const {
         std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return t && t->IsAlive(); }));
 }
 
-std::size_t TweenManager::playingCount() const {
-    return static_cast<std::size_t>(
-        std::count_if(tweens.begin(), tweens.end(), [](const auto& t) { return t && t->isPlaying(); }));
-}
-
 void TweenManager::Compact() {
     // Killed tweens are freed only after a pass, so a tween killed anywhere stays valid memory
     // for the rest of the call that killed it.

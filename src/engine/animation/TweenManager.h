@@ -36,7 +36,6 @@ public:
     int KillAll(bool complete);
     /// Tweens alive (playing or not).
     std::size_t count() const;
-    std::size_t playingCount() const;
 
 private:
     void Compact();

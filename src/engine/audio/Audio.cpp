@@ -147,11 +147,6 @@ void Audio::setCategoryVolume(const std::string& category, float volume) {
     ApplyVolumes();
 }
 
-void Audio::setMasterVolume(float volume) {
-    master = Unit(volume);
-    ApplyVolumes();
-}
-
 void Audio::Play(const std::string& item, float volume, float pitch, bool loop) {
     const Item* found = Find(item);
     if (!found) {
@@ -357,8 +352,7 @@ AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, 
 
 float Audio::Loudness(const Voice& voice) const {
     const Item& item = items[voice.item];
-    return Unit(master * categories[item.category].volume * item.info.volume * voice.volume * voice.level *
-                voice.share);
+    return Unit(categories[item.category].volume * item.info.volume * voice.volume * voice.level * voice.share);
 }
 
 void Audio::FadeTo(Voice& voice, float to, double duration, bool stopAtEnd) {

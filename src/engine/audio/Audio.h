@@ -19,10 +19,10 @@ namespace engine {
 
 class Engine;
 
-/// The game's sound: named items in categories, each with a volume, under one master volume; sound
-/// effects started by name; one music track that fades in, out and across; pause and resume of all of it.
+/// The game's sound: named items in categories, each with a volume; sound effects started by name; one music track that
+/// fades in, out and across; pause and resume of all of it.
 ///
-/// A voice sounds at master × category × item × the volume it was started with × its fade. Volume
+/// A voice sounds at category × item × the volume it was started with × its fade. Volume
 /// changes reach voices that are already playing. Fades run on the real time given to `Step`, so a slowed
 /// game clock does not slow them, and they stand still while paused.
 ///
@@ -64,7 +64,6 @@ public:
     float categoryVolume(const std::string& category) const;
     /// Volumes are clamped to 0..1.
     void setCategoryVolume(const std::string& category, float volume);
-    void setMasterVolume(float volume);
 
     /// Starts a sound effect. `pitch` above 1 plays it faster and higher. While paused this does nothing:
     /// an effect belongs to its moment and must not burst out on resume. A looping one sounds until stopped.
@@ -148,7 +147,6 @@ private:
     std::vector<Voice> voices;
     AudioBackend::VoiceId musicVoice = 0;
     std::optional<std::string> musicItem;
-    float master = 1;
     std::uint64_t frame = 0;  // counts the calls of Step
     bool isPaused = false;
     mutable std::set<std::string> warned;

@@ -280,21 +280,6 @@ glm::vec3 Object::InverseTransformVector(const glm::vec3& world) const {
     return (glm::inverse(rotation_) * v) * SafeInverse(scale_);
 }
 
-void Object::Translate(const glm::vec3& delta, bool worldSpace) {
-    if (worldSpace)
-        setPosition(position() + delta);
-    else
-        setPosition(position() + TransformDirection(delta));
-}
-
-void Object::Rotate(const glm::vec3& eulerDegrees, bool worldSpace) {
-    const glm::quat q(glm::radians(eulerDegrees));
-    if (worldSpace)
-        setRotation(q * rotation());
-    else
-        setLocalRotation(rotation_ * q);
-}
-
 void Object::LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp) {
     const glm::vec3 dir = worldTarget - position();
     if (glm::length(dir) < 1e-6f)

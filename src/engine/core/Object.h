@@ -105,8 +105,6 @@ public:
     glm::vec3 right() const { return rotation() * glm::vec3(1, 0, 0); }
     glm::vec3 up() const { return rotation() * glm::vec3(0, 1, 0); }
     glm::vec3 forward() const { return rotation() * glm::vec3(0, 0, 1); }
-    void Translate(const glm::vec3& delta, bool worldSpace = false);
-    void Rotate(const glm::vec3& eulerDegrees, bool worldSpace = false);
     void LookAt(const glm::vec3& worldTarget, const glm::vec3& worldUp = {0, 1, 0});
     /// Counts every change of this object's world transform or an ancestor's, for caches.
     std::uint64_t transformVersion() const;

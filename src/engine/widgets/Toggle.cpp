@@ -34,13 +34,6 @@ void Toggle::Describe(Fields& fields) {
     fields("allowNone", allowNone);
 }
 
-Toggle* Toggle::ActiveInGroup(int g) {
-    for (Toggle* t : Live())
-        if (t->group == g && t->isOn)
-            return t;
-    return nullptr;
-}
-
 void Toggle::Set(bool on, bool notify, bool instant) {
     if (on == isOn)
         return;

@@ -40,8 +40,6 @@ public:
 
     /// The toggle whose change callbacks run, or null.
     static Toggle* current() { return running; }
-    /// The toggle of a group that is on, or null.
-    static Toggle* ActiveInGroup(int group);
 
     void OnClick() override;
 

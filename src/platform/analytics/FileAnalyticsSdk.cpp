@@ -34,10 +34,7 @@ FileAnalyticsSdk::~FileAnalyticsSdk() {
         std::fclose(out);
 }
 
-void FileAnalyticsSdk::Start(const StartOptions&) {
-    std::lock_guard lock(mutex);
-    isStarted = true;
-}
+void FileAnalyticsSdk::Start(const StartOptions&) {}  // the file opens with its first line
 
 void FileAnalyticsSdk::SetLocationReporting(bool on) {
     std::lock_guard lock(mutex);
@@ -88,11 +85,6 @@ void FileAnalyticsSdk::Append(const std::string& body) {
         return;
     }
     size += line.size();
-}
-
-bool FileAnalyticsSdk::started() const {
-    std::lock_guard lock(mutex);
-    return isStarted;
 }
 
 int FileAnalyticsSdk::failedWrites() const {

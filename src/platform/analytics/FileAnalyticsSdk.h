@@ -40,7 +40,6 @@ public:
                      const Params& params) override;
     void SetUserId(const std::string& userId) override;
 
-    bool started() const;
     int failedWrites() const;
 
 private:
@@ -51,7 +50,6 @@ private:
     mutable std::mutex mutex;
     std::FILE* out = nullptr;
     std::uintmax_t size = 0;
-    bool isStarted = false;
     bool location = false;
     int failures = 0;
 };

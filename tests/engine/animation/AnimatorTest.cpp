@@ -221,11 +221,6 @@ TEST_F(AnimatorTest, ALayerBlendsOverTheOnesBelowByItsWeight) {
     EXPECT_EQ(a.GetLayerIndex("Upper"), 1);
     EXPECT_EQ(a.GetLayerName(0), "Base Layer");
     EXPECT_TRUE(In(a, "Upper.Lift", 1));
-    a.SetLayerWeight(1, 1);
-    a.SetLayerWeight(0, 0.5f);  // the first layer always counts fully
-    Quarters(1);
-    EXPECT_NEAR(x(), 10, 0.01f);
-    EXPECT_FLOAT_EQ(a.GetLayerWeight(0), 1);
     EXPECT_EQ(a.GetCurrentAnimatorStateInfo(5).fullPathHash, 0);  // no such layer
 }
 

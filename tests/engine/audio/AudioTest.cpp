@@ -83,17 +83,14 @@ TEST_F(AudioTest, SilentBackendAcceptsEverything) {
     EXPECT_FALSE(bare.IsPlaying(3));
 }
 
-TEST_F(AudioTest, VolumeIsMasterTimesCategoryTimesItemTimesPlay) {
-    audio->setMasterVolume(0.5f);
+TEST_F(AudioTest, VolumeIsCategoryTimesItemTimesPlay) {
     audio->Play("pop", 0.5f, 1.5f);
     ASSERT_EQ(Voices().size(), 1u);
-    EXPECT_FLOAT_EQ(Voices()[0].volume, 0.5f * 0.8f * 0.5f * 0.5f);
+    EXPECT_FLOAT_EQ(Voices()[0].volume, 0.8f * 0.5f * 0.5f);
     EXPECT_FLOAT_EQ(Voices()[0].pitch, 1.5f);
 
     // Changes reach the voice that already plays.
     audio->setCategoryVolume("SFX", 0.4f);
-    EXPECT_FLOAT_EQ(Voices()[0].volume, 0.5f * 0.4f * 0.5f * 0.5f);
-    audio->setMasterVolume(1);
     EXPECT_FLOAT_EQ(Voices()[0].volume, 0.4f * 0.5f * 0.5f);
 
     // Other categories are untouched; silenced categories still accept plays.

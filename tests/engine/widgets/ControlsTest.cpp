@@ -104,7 +104,6 @@ TEST_F(WidgetTest, ATogglesChangeListHearsThePlayerButNotTheCode) {
     Tap({100, 0});  // the last one on in its group stays on
     EXPECT_TRUE(hard.value());
     EXPECT_EQ(changes.size(), 2u);
-    EXPECT_EQ(Toggle::ActiveInGroup(1), &hard);
 
     changes.clear();
     easy.setValue(true);  // code switches the group: no callbacks anywhere
