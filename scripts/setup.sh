@@ -36,6 +36,9 @@ gorpy_build() {
     if [ ! -f "build/$preset/build.ninja" ]; then
         cmake --preset "$preset" >/dev/null
     fi
-    cmake --build --preset "$preset" -j "$GORPY_JOBS" | grep -vE '^(ninja: no work to do|\[0/[0-9]+] Re-checking globbed directories)' || true
-    [ "${PIPESTATUS[0]}" -eq 0 ]
+    # The filter may let nothing through; the build's own status is what counts.
+    local status=0
+    cmake --build --preset "$preset" -j "$GORPY_JOBS" |
+        { grep -vE '^(ninja: no work to do|\[0/[0-9]+] Re-checking globbed directories)' || true; } || status=$?
+    return $status
 }

@@ -204,6 +204,14 @@ def chords(loop, spans, player, at, dur, octave, gain, pan, send, spread=0.0):
                     loop.place(player(p, dur * loop.beat), start + a, gain, pan + spread * (j - 1), send)
 
 
+def pads(loop, spans, gain):
+    """Each chord's three lowest tones held for its span, an octave above its root."""
+    for start, length, symbol in spans:
+        root, tones = chord_tones(symbol)
+        for t in tones[:3]:
+            loop.place(pad(root + 12 + t, length * loop.beat), start, gain, 0.0, 0.5)
+
+
 def drums(loop, bars, pattern, gains, pans, skip=()):
     """`pattern`: kind -> string of 16 steps a bar ("x" strong, "o" soft, "." rest)."""
     for bar in range(bars):
@@ -240,10 +248,7 @@ def title():
     # The arpeggio keeps below the melody, so that the tune stands clear above it.
     arpeggio(loop, spans, marimba, [0, 2, 1, 3, 2, 1, 3, 2], 0.5, 0, 0.2, -0.35, 0.25)
     bass_line(loop, spans, round_bass, [(0, 1.5, 0), (1.5, 0.5, 7), (2, 1.5, 0), (3.5, 0.5, 12)], 0.55)
-    for start, length, symbol in spans:
-        root, tones = chord_tones(symbol)
-        for t in tones[:3]:
-            loop.place(pad(root + 12 + t, length * loop.beat), start, 0.07, 0.0, 0.5)
+    pads(loop, spans, 0.07)
     pattern = {
         "kick": "x.......x.......",
         "rim": "....x.......x...",
@@ -279,10 +284,7 @@ def play():
     bass_line(loop, spans, pluck_bass,
               [(0, 0.5, 0), (0.5, 0.5, 12), (1, 0.5, 0), (1.5, 0.5, 7), (2, 0.5, 0), (2.5, 0.5, 12),
                (3, 0.5, 7), (3.5, 0.5, 12)], 0.36)
-    for start, length, symbol in spans[12:20]:
-        root, tones = chord_tones(symbol)
-        for t in tones[:3]:
-            loop.place(pad(root + 12 + t, length * loop.beat), start, 0.06, 0.0, 0.5)
+    pads(loop, spans[12:20], 0.06)
     pattern = {
         "kick": "x.....o.x.......",
         "snare": "....x.......x...",

@@ -265,8 +265,9 @@ def biquad(x, kind, freq, q=0.707, gain_db=0.0, state=None):
     return out
 
 
-def sweep_band(x, freq, q=2.0):
-    """A band-pass whose centre follows fn(t) (a state-variable filter, stable while it moves)."""
+def _sweep(x, freq, q, take):
+    """A state-variable filter whose centre or cut-off follows freq(t), stable while it moves;
+    `take` picks its band-pass or low-pass output."""
     low = band = 0.0
     out = [0.0] * len(x)
     damp = 1 / q
@@ -276,23 +277,18 @@ def sweep_band(x, freq, q=2.0):
         high = v - low - damp * band
         band += f * high
         low += f * band
-        out[i] = band
+        out[i] = band if take == "band" else low
     return out
+
+
+def sweep_band(x, freq, q=2.0):
+    """A band-pass whose centre follows freq(t)."""
+    return _sweep(x, freq, q, "band")
 
 
 def sweep_low(x, freq, q=0.9):
-    """A resonant low-pass whose cut-off follows fn(t)."""
-    low = band = 0.0
-    out = [0.0] * len(x)
-    damp = 1 / q
-    s = math.sin
-    for i, v in enumerate(x):
-        f = 2 * s(math.pi * min(freq(i / RATE), RATE / 6) / RATE)
-        high = v - low - damp * band
-        band += f * high
-        low += f * band
-        out[i] = low
-    return out
+    """A resonant low-pass whose cut-off follows freq(t)."""
+    return _sweep(x, freq, q, "low")
 
 
 def loop_filter(x, fn, lead=3.0):

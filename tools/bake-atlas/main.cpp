@@ -9,6 +9,7 @@
 //   padding: 2            # transparent pixels around each sprite
 //   sprites:
 //     panel: {border: [24, 24, 24, 24], pivot: [0.5, 0.5]}   # border in SVG pixels
+//     arena: {scale: 2}     # a picture drawn large keeps more pixels than the rest
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -36,6 +37,7 @@ using engine::gfx::Image;
 
 struct Picture {
     std::string name;
+    float scale = 1;
     Image image;
     int x = 0;
     int y = 0;
@@ -54,27 +56,58 @@ int Run(const std::vector<std::string>& args) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Shelf packing into the narrowest power-of-two square-ish page that holds everything.
-bool Pack(std::vector<Picture*>& order, int width, int height, int padding) {
-    int x = 0, y = 0, shelf = 0;
+// Skyline packing: each picture goes where its top edge ends lowest, leftmost on a tie. The
+// skyline holds, left to right, runs of the page's width and the height filled below each.
+struct Span {
+    int x = 0;
+    int width = 0;
+    int top = 0;
+};
+
+// Places `order` on a page `width` wide and answers the height used, or -1 when a picture is wider.
+int Pack(std::vector<Picture*>& order, int width, int padding) {
+    std::vector<Span> skyline = {{0, width, 0}};
+    int height = 0;
     for (Picture* p : order) {
-        int w = p->image.width() + 2 * padding;
-        int h = p->image.height() + 2 * padding;
+        const int w = p->image.width() + 2 * padding;
+        const int h = p->image.height() + 2 * padding;
         if (w > width)
-            return false;
-        if (x + w > width) {
-            y += shelf;
-            x = 0;
-            shelf = 0;
+            return -1;
+        std::size_t best = skyline.size();
+        int bestTop = 0;
+        for (std::size_t i = 0; i < skyline.size(); ++i) {
+            if (skyline[i].x + w > width)
+                break;
+            int top = 0;
+            for (std::size_t j = i; j < skyline.size() && skyline[j].x < skyline[i].x + w; ++j)
+                top = std::max(top, skyline[j].top);
+            if (best == skyline.size() || top < bestTop) {
+                best = i;
+                bestTop = top;
+            }
         }
-        if (y + h > height)
-            return false;
+        const int x = skyline[best].x;
         p->x = x + padding;
-        p->y = y + padding;
-        x += w;
-        shelf = std::max(shelf, h);
+        p->y = bestTop + padding;
+        height = std::max(height, bestTop + h);
+        // The runs under the picture give way to one at its top; a run it half covers keeps the rest.
+        std::vector<Span> next(skyline.begin(), skyline.begin() + static_cast<std::ptrdiff_t>(best));
+        next.push_back({x, w, bestTop + h});
+        for (std::size_t j = best; j < skyline.size(); ++j) {
+            const int end = skyline[j].x + skyline[j].width;
+            if (end <= x + w)
+                continue;
+            const int from = std::max(skyline[j].x, x + w);
+            next.push_back({from, end - from, skyline[j].top});
+        }
+        skyline.clear();
+        for (const Span& run : next)  // neighbours of one height become one run
+            if (!skyline.empty() && skyline.back().top == run.top)
+                skyline.back().width += run.width;
+            else
+                skyline.push_back(run);
     }
-    return true;
+    return height;
 }
 
 std::string Number(float v) {
@@ -121,12 +154,18 @@ int Bake(int argc, char** argv) {
     std::sort(sources.begin(), sources.end());
     std::vector<Picture> pictures;
     for (const fs::path& svg : sources) {
-        fs::path png = scratch / (svg.stem().string() + ".png");
-        std::vector<std::string> args = {rsvg,        "--zoom=" + Number(scale), "--format=png", "-o", png.string(),
+        const std::string stem = svg.stem().string();
+        const AtlasIndex::Entry* entry = sidecar.Find(stem);
+        const float zoom = entry ? entry->Get("scale", 1, {scale})[0] : scale;
+        if (!(zoom > 0))
+            throw std::runtime_error(sidecarPath + ":" + std::to_string(entry->line) + ": sprite '" + stem +
+                                     "' needs a positive scale");
+        fs::path png = scratch / (stem + ".png");
+        std::vector<std::string> args = {rsvg,        "--zoom=" + Number(zoom), "--format=png", "-o", png.string(),
                                          svg.string()};
         if (Run(args) != 0)
             throw std::runtime_error("rsvg-convert could not render " + svg.string());
-        pictures.push_back({svg.stem().string(), Image::Load(png), 0, 0});
+        pictures.push_back({stem, zoom, Image::Load(png), 0, 0});
     }
     for (const auto& entry : sidecar.sprites) {
         bool known =
@@ -141,15 +180,24 @@ int Bake(int argc, char** argv) {
         order.push_back(&p);
     std::stable_sort(order.begin(), order.end(),
                      [](const Picture* a, const Picture* b) { return a->image.height() > b->image.height(); });
-    int width = 64, height = 64;
-    while (!Pack(order, width, height, padding)) {
-        if (width <= height)
-            width *= 2;
-        else
-            height *= 2;
-        if (width > 8192)
-            throw std::runtime_error("the pictures of " + name + " do not fit an 8192-pixel atlas");
+    // The page is as tall as its pictures need: of the power-of-two widths, the one that wastes
+    // least, the squarer on a tie. The driver keeps every texel of it for as long as the atlas
+    // lives. No side passes 4096, the largest texture that common GLES 3 hardware samples.
+    constexpr int most = 4096;
+    int width = 0, height = 0;
+    for (int w = 64; w <= most; w *= 2) {
+        const int h = Pack(order, w, padding);
+        if (h < 0 || h > most)
+            continue;
+        const auto area = static_cast<long long>(w) * h, best = static_cast<long long>(width) * height;
+        if (width == 0 || area < best || (area == best && std::max(w, h) < std::max(width, height))) {
+            width = w;
+            height = h;
+        }
     }
+    if (width == 0)
+        throw std::runtime_error("the pictures of " + name + " do not fit a 4096-pixel atlas");
+    Pack(order, width, padding);
 
     Image atlas(width, height);
     for (const Picture& p : pictures)
@@ -168,14 +216,17 @@ int Bake(int argc, char** argv) {
         index << "  " << p.name << ": {rect: [" << p.x << ", " << p.y << ", " << p.image.width() << ", "
               << p.image.height() << "]";
         if (const AtlasIndex::Entry* e = sidecar.Find(p.name)) {
+            const float zoom = p.scale;
             std::vector<float> b = e->Get("border", 4);
             if (!b.empty())
-                index << ", border: [" << Number(std::round(b[0] * scale)) << ", " << Number(std::round(b[1] * scale))
-                      << ", " << Number(std::round(b[2] * scale)) << ", " << Number(std::round(b[3] * scale)) << "]";
+                index << ", border: [" << Number(std::round(b[0] * zoom)) << ", " << Number(std::round(b[1] * zoom))
+                      << ", " << Number(std::round(b[2] * zoom)) << ", " << Number(std::round(b[3] * zoom)) << "]";
             std::vector<float> pivot = e->Get("pivot", 2);
             if (!pivot.empty())
                 index << ", pivot: [" << Number(pivot[0]) << ", " << Number(pivot[1]) << "]";
         }
+        if (p.scale != scale)  // the same size in the world from more or fewer pixels
+            index << ", pixelsPerUnit: " << Number(ppu * p.scale / scale);
         index << "}\n";
     }
     // Checked by reading it back the way the game will.

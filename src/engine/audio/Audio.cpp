@@ -174,7 +174,7 @@ void Audio::Preload(const std::string& item) {
 
 bool Audio::IsLoaded(const std::string& item) const {
     const Item* found = Find(item);
-    return found && found->loaded;
+    return found && (found->loaded || found->streamLoaded);
 }
 
 void Audio::Stop(const std::string& item, float fadeOut) {
@@ -214,7 +214,7 @@ void Audio::PlayMusic(const std::string& item, float fade, float volume) {
         return;
     StopMusic(fade);
     const AudioBackend::VoiceId voice =
-        Start(static_cast<std::size_t>(found - items.data()), volume, 1, true, fade > 0 ? 0.0f : 1.0f);
+        Start(static_cast<std::size_t>(found - items.data()), volume, 1, true, fade > 0 ? 0.0f : 1.0f, true);
     if (voice == 0)
         return;
     if (fade > 0)
@@ -308,10 +308,21 @@ AudioBackend::SoundId Audio::SoundOf(std::size_t item) {
     return entry.sound;
 }
 
-AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, bool loop, float level) {
+AudioBackend::SoundId Audio::StreamOf(std::size_t item) {
+    Item& entry = items[item];
+    if (entry.loaded)  // already decoded whole: nothing to save
+        return entry.sound;
+    if (!entry.streamLoaded) {
+        entry.streamLoaded = true;
+        entry.stream = backend->LoadStream(entry.info.file);
+    }
+    return entry.stream;
+}
+
+AudioBackend::VoiceId Audio::Start(std::size_t item, float volume, float pitch, bool loop, float level, bool music) {
     if (voices.size() >= 64)
         Prune();
-    const AudioBackend::SoundId sound = SoundOf(item);
+    const AudioBackend::SoundId sound = music ? StreamOf(item) : SoundOf(item);
     if (sound == 0)
         return 0;
     Voice voice{0, item, Unit(volume), level, level, level};

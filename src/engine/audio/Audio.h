@@ -82,7 +82,9 @@ public:
 
     /// Makes `item` the music track, looping. Another track that plays fades out over the same `fade` while
     /// this one fades in (a cross-fade; 0 switches at once). The track that already plays is left alone.
-    /// Started while paused, the track waits for `Resume`.
+    /// Started while paused, the track waits for `Resume`. The track is read from its file as it plays
+    /// where the back end can (`AudioBackend::LoadStream`); there a track that is still fading out ends
+    /// when the next one starts.
     void PlayMusic(const std::string& item, float fade = 0, float volume = 1);
     /// Fades the music track out and ends it. It stops being the music track at once, so a new track may
     /// start while it fades.
@@ -110,6 +112,8 @@ private:
         std::size_t category = 0;
         AudioBackend::SoundId sound = 0;
         bool loaded = false;
+        AudioBackend::SoundId stream = 0;  // the same file as music, read as it plays
+        bool streamLoaded = false;
     };
     struct Voice {
         AudioBackend::VoiceId id = 0;
@@ -129,7 +133,9 @@ private:
     const Category* FindCategory(const std::string& category) const;
     void WarnUnknown(const std::string& what, const std::string& name) const;
     AudioBackend::SoundId SoundOf(std::size_t item);
-    AudioBackend::VoiceId Start(std::size_t item, float volume, float pitch, bool loop, float level);
+    AudioBackend::SoundId StreamOf(std::size_t item);
+    AudioBackend::VoiceId Start(std::size_t item, float volume, float pitch, bool loop, float level,
+                                bool music = false);
     float Loudness(const Voice& voice) const;
     void FadeTo(Voice& voice, float to, double duration, bool stopAtEnd);
     void ApplyVolumes();

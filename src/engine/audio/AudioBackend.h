@@ -20,6 +20,10 @@ public:
     /// Reads and decodes a sound file (OGG or WAV). Returns 0 when the file cannot be used; the back
     /// end has then logged why.
     virtual SoundId Load(const std::string& path) = 0;
+    /// As `Load`, for a long sound that loops, such as music: a back end may read it from its file as
+    /// it plays instead of keeping it decoded (a minute of stereo sound is 10 MiB decoded). Only one
+    /// such voice then sounds at a time: starting another ends the one before, and pitch is ignored.
+    virtual SoundId LoadStream(const std::string& path) { return Load(path); }
     /// Length of a loaded sound in seconds at normal pitch, when it is known.
     virtual std::optional<double> Length(SoundId sound) const = 0;
 

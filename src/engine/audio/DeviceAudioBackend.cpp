@@ -16,6 +16,7 @@ namespace engine {
 namespace {
 
 constexpr int kChannels = 32;
+constexpr std::uint64_t kStreamSlot = 0xff;  // the voice ids of the stream, past every channel
 
 int MixVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
@@ -28,11 +29,14 @@ public:
 
     ~DeviceAudioBackend() override {
         Mix_HaltChannel(-1);
+        Mix_HaltMusic();
         for (Sound& sound : sounds) {
             for (auto& [pitch, chunk] : sound.pitched)
                 Mix_FreeChunk(chunk.chunk);
             if (sound.chunk)
                 Mix_FreeChunk(sound.chunk);
+            if (sound.music)
+                Mix_FreeMusic(sound.music);
         }
         Mix_CloseAudio();
         Mix_Quit();
@@ -45,19 +49,40 @@ public:
             Log::Error("Cannot read sound {}: {}", path, Mix_GetError());
             return 0;
         }
-        sounds.push_back({chunk, {}});
+        sounds.push_back({chunk, nullptr, {}});
+        return static_cast<SoundId>(sounds.size());
+    }
+
+    // SDL_mixer's music decodes as it mixes; it has one such stream.
+    SoundId LoadStream(const std::string& path) override {
+        Mix_Music* music = Mix_LoadMUS(path.c_str());
+        if (!music) {
+            Log::Error("Cannot read sound {}: {}", path, Mix_GetError());
+            return 0;
+        }
+        sounds.push_back({nullptr, music, {}});
         return static_cast<SoundId>(sounds.size());
     }
 
     std::optional<double> Length(SoundId sound) const override {
         if (!Valid(sound))
             return std::nullopt;
+        if (Mix_Music* music = sounds[sound - 1].music) {
+            const double seconds = Mix_MusicDuration(music);
+            return seconds >= 0 ? std::optional<double>(seconds) : std::nullopt;
+        }
         return double(sounds[sound - 1].chunk->alen) / BytesPerSecond();
     }
 
     VoiceId Play(SoundId sound, float volume, float pitch, bool loop) override {
         if (!Valid(sound))
             return 0;
+        if (Mix_Music* music = sounds[sound - 1].music) {
+            if (Mix_PlayMusic(music, loop ? -1 : 0) != 0)
+                return 0;
+            Mix_VolumeMusic(MixVolume(volume));
+            return VoiceId(++streamGeneration) << 8 | VoiceId(kStreamSlot);
+        }
         Mix_Chunk* chunk = ChunkAt(sounds[sound - 1], pitch);
         int channel = Mix_PlayChannel(-1, chunk, loop ? -1 : 0);
         if (channel < 0) {
@@ -79,24 +104,32 @@ public:
     }
 
     void SetVolume(VoiceId voice, float volume) override {
-        if (const int channel = ChannelOf(voice); channel >= 0)
+        if (IsStream(voice))
+            Mix_VolumeMusic(MixVolume(volume));
+        else if (const int channel = ChannelOf(voice); channel >= 0)
             Mix_Volume(channel, MixVolume(volume));
     }
 
     void Stop(VoiceId voice) override {
-        if (const int channel = ChannelOf(voice); channel >= 0)
+        if (IsStream(voice))
+            Mix_HaltMusic();
+        else if (const int channel = ChannelOf(voice); channel >= 0)
             Mix_HaltChannel(channel);
     }
 
-    bool IsPlaying(VoiceId voice) const override { return ChannelOf(voice) >= 0; }
+    bool IsPlaying(VoiceId voice) const override { return IsStream(voice) || ChannelOf(voice) >= 0; }
 
     void Pause(VoiceId voice) override {
-        if (const int channel = ChannelOf(voice); channel >= 0)
+        if (IsStream(voice))
+            Mix_PauseMusic();
+        else if (const int channel = ChannelOf(voice); channel >= 0)
             Mix_Pause(channel);
     }
 
     void Resume(VoiceId voice) override {
-        if (const int channel = ChannelOf(voice); channel >= 0)
+        if (IsStream(voice))
+            Mix_ResumeMusic();
+        else if (const int channel = ChannelOf(voice); channel >= 0)
             Mix_Resume(channel);
     }
 
@@ -107,6 +140,7 @@ private:
     };
     struct Sound {
         Mix_Chunk* chunk = nullptr;
+        Mix_Music* music = nullptr;      // instead of the chunk, for a streamed sound
         std::map<int, Pitched> pitched;  // by pitch in hundredths
     };
     struct Slot {
@@ -118,6 +152,11 @@ private:
     bool Valid(SoundId sound) const { return sound > 0 && sound <= sounds.size(); }
 
     double BytesPerSecond() const { return double(frequency) * outputChannels * (SDL_AUDIO_BITSIZE(format) / 8); }
+
+    // Whether the voice is the stream that sounds now: its own, not one started after it, and not ended.
+    bool IsStream(VoiceId voice) const {
+        return voice != 0 && (voice & 0xff) == kStreamSlot && voice >> 8 == streamGeneration && Mix_PlayingMusic();
+    }
 
     // The channel a voice still plays on, or -1 once it has ended or its channel went to another voice.
     int ChannelOf(VoiceId voice) const {
@@ -172,6 +211,7 @@ private:
     std::vector<Sound> sounds;
     std::vector<Slot> slots;
     std::uint64_t startCount = 0;
+    std::uint64_t streamGeneration = 0;
 };
 
 }  // namespace

@@ -31,7 +31,10 @@ std::shared_ptr<Atlas> Atlas::FromIndex(const AtlasIndex& index, std::shared_ptr
         s.border = {b[0], b[1], b[2], b[3]};
         std::vector<float> p = e.Get("pivot", 2, {0.5f, 0.5f});
         s.pivot = {p[0], p[1]};
-        s.pixelsPerUnit = ppu;
+        s.pixelsPerUnit = e.Get("pixelsPerUnit", 1, {ppu})[0];
+        if (!(s.pixelsPerUnit > 0))
+            throw GraphicsError(index.origin + ":" + std::to_string(e.line) + ": sprite '" + e.name +
+                                "' needs a positive pixelsPerUnit");
         atlas->names.push_back(e.name);
         atlas->sprites.emplace(e.name, std::move(s));
     }

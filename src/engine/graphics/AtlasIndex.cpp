@@ -1,5 +1,6 @@
 #include "engine/graphics/AtlasIndex.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <sstream>
@@ -109,19 +110,26 @@ AtlasIndex AtlasIndex::Parse(std::string_view text, std::string origin) {
         if (value.size() < 2 || value.front() != '{' || value.back() != '}')
             fail("sprite '" + key + "' needs a map like {border: [1, 1, 1, 1]}");
         std::string_view body = value.substr(1, value.size() - 2);
-        // Fields are "name: [..]" separated by commas outside the brackets.
+        // Fields are "name: [..]" or "name: number", separated by commas outside the brackets.
         while (!Trim(body).empty()) {
-            std::size_t open = body.find('[');
-            std::size_t close = body.find(']');
             std::size_t fieldColon = body.find(':');
-            if (open == std::string_view::npos || close == std::string_view::npos || fieldColon > open || close < open)
-                fail("sprite '" + key + "': fields are lists like rect: [0, 0, 8, 8]");
+            if (fieldColon == std::string_view::npos)
+                fail("sprite '" + key + "': fields are numbers or lists like rect: [0, 0, 8, 8]");
             std::string field(Trim(body.substr(0, fieldColon)));
             if (field.empty())
                 fail("sprite '" + key + "': a field has no name");
-            entry.values[field] = ParseList(body.substr(open, close - open + 1), fail);
-            body.remove_prefix(close + 1);
-            body = Trim(body);
+            body = Trim(body.substr(fieldColon + 1));
+            std::size_t end = 0;
+            if (!body.empty() && body.front() == '[') {
+                end = body.find(']');
+                if (end == std::string_view::npos)
+                    fail("sprite '" + key + "': fields are numbers or lists like rect: [0, 0, 8, 8]");
+                entry.values[field] = ParseList(body.substr(0, ++end), fail);
+            } else {
+                end = std::min(body.find(','), body.size());
+                entry.values[field] = {ParseNumber(body.substr(0, end), fail)};
+            }
+            body = Trim(body.substr(end));
             if (!body.empty()) {
                 if (body.front() != ',')
                     fail("sprite '" + key + "': expected ',' between fields");

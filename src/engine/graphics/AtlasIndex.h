@@ -15,9 +15,11 @@ namespace engine::gfx {
 ///     size: [256, 128]
 ///     sprites:
 ///       panel: {rect: [0, 0, 64, 64], border: [24, 24, 24, 24], pivot: [0.5, 0.5]}
+///       arena: {rect: [64, 0, 128, 128], pixelsPerUnit: 200}   # baked denser than the rest
 ///
 /// Top-level keys hold a word or a list of numbers; under `sprites:` each line is one sprite
-/// with a flow map of number lists. Anything else is an error naming the line.
+/// with a flow map of numbers and number lists (a number reads as a list of one). Anything else
+/// is an error naming the line.
 struct AtlasIndex {
     struct Entry {
         std::string name;

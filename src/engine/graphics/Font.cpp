@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -237,23 +238,18 @@ void GlyphCache::Place(Entry& entry, const Font& font, int pixelSize, char32_t c
     }
     if (page == nullptr || page->shelfY + h + 2 * pad > kPageSize) {
         Page fresh;
-        fresh.texture = Texture::Create(kPageSize, kPageSize);
-        std::vector<std::uint8_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize * 4, 0);
+        fresh.texture = Texture::Create(kPageSize, kPageSize, TextureFilter::Linear, TextureFormat::Coverage);
+        std::vector<std::uint8_t> clear(static_cast<std::size_t>(kPageSize) * kPageSize, 0);
         fresh.texture->Update(0, 0, kPageSize, kPageSize, clear.data());
         pages.push_back(std::move(fresh));
         page = &pages.back();
     }
     int x = page->cursorX + pad;
     int y = page->shelfY + pad;
-    scratch.assign(static_cast<std::size_t>(w) * h * 4, 0);
-    for (int row = 0; row < h; ++row) {
-        const unsigned char* src = bitmap.buffer + row * bitmap.pitch;
-        for (int col = 0; col < w; ++col) {
-            std::uint8_t a = src[col];
-            std::uint8_t* dst = &scratch[(static_cast<std::size_t>(row) * w + col) * 4];
-            dst[0] = dst[1] = dst[2] = dst[3] = a;  // white, premultiplied
-        }
-    }
+    scratch.resize(static_cast<std::size_t>(w) * h);
+    for (int row = 0; row < h; ++row)  // the page keeps coverage alone: it samples as white, premultiplied
+        std::memcpy(&scratch[static_cast<std::size_t>(row) * w], bitmap.buffer + row * bitmap.pitch,
+                    static_cast<std::size_t>(w));
     page->texture->Update(x, y, w, h, scratch.data());
     page->cursorX += w + 2 * pad;
     page->shelfHeight = std::max(page->shelfHeight, h + 2 * pad);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <memory>
 
 #include <SDL.h>
 #include <SDL_image.h>
@@ -28,8 +29,9 @@ Image::Image(int width, int height, Color fill) : w(width), h(height) {
 }
 
 namespace {
-Image FromSurface(SDL_Surface* loaded, const std::string& what) {
-    // Bytes r, g, b, a; a picture read in that order already needs no converted copy.
+/// The picture as bytes r, g, b, a; a picture read in that order already needs no converted copy.
+/// Takes `loaded` over.
+SDL_Surface* InRgba(SDL_Surface* loaded, const std::string& what) {
     SDL_Surface* rgba = loaded;
     if (loaded->format->format != SDL_PIXELFORMAT_ABGR8888) {
         rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ABGR8888, 0);
@@ -37,6 +39,11 @@ Image FromSurface(SDL_Surface* loaded, const std::string& what) {
     }
     if (rgba == nullptr)
         throw GraphicsError("cannot convert picture " + what + ": " + SDL_GetError());
+    return rgba;
+}
+
+Image FromSurface(SDL_Surface* loaded, const std::string& what) {
+    SDL_Surface* rgba = InRgba(loaded, what);
     Image image(rgba->w, rgba->h);
     SDL_LockSurface(rgba);
     for (int y = 0; y < rgba->h; ++y)
@@ -53,6 +60,17 @@ Image Image::Load(const std::filesystem::path& path) {
     if (loaded == nullptr)
         throw GraphicsError("cannot read picture " + path.string() + ": " + IMG_GetError());
     return FromSurface(loaded, path.string());
+}
+
+void Image::Lend(const std::filesystem::path& path,
+                 const std::function<void(int width, int height, std::uint8_t* rows, std::size_t pitch)>& use) {
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (loaded == nullptr)
+        throw GraphicsError("cannot read picture " + path.string() + ": " + IMG_GetError());
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> rgba(InRgba(loaded, path.string()), SDL_FreeSurface);
+    SDL_LockSurface(rgba.get());
+    use(rgba->w, rgba->h, static_cast<std::uint8_t*>(rgba->pixels), static_cast<std::size_t>(rgba->pitch));
+    SDL_UnlockSurface(rgba.get());
 }
 
 Image Image::Decode(std::span<const std::uint8_t> bytes) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -26,6 +27,11 @@ public:
 
     /// Reads a PNG (or any format the picture loader knows). Throws `GraphicsError` naming the file.
     static Image Load(const std::filesystem::path& path);
+    /// Reads a picture file as `Load` does, but only lends its pixels to `use` (RGBA8, straight
+    /// alpha, rows from the top, `pitch` bytes apart; `use` may change them) and frees them when
+    /// it returns: a caller that only passes the pixels on holds one copy of a large picture, not two.
+    static void Lend(const std::filesystem::path& path,
+                     const std::function<void(int width, int height, std::uint8_t* rows, std::size_t pitch)>& use);
     /// Writes a PNG. Throws `GraphicsError` naming the file.
     void SavePng(const std::filesystem::path& path) const;
     /// Reads a picture held in memory (PNG, JPEG, ...). Throws `GraphicsError` when it does not decode.

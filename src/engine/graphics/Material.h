@@ -23,7 +23,7 @@ public:
 
     /// A material from a content file, "materials/<path>.yaml", of the atlas index's shape:
     ///
-    ///     shader: SpriteEffect
+    ///     shader: SpriteOutline
     ///     queue: 3000                   # optional
     ///     _OutlineSize: 1               # a float property
     ///     _OutlineColor: [1, 1, 1, 1]   # a colour property

@@ -18,12 +18,15 @@ GLint GlWrap(TextureWrap w) {
 }
 
 // Rows top-first in memory become rows bottom-first on the GPU, so that v = 0 is the bottom.
-void UploadRows(int x, int yFromTop, int width, int height, int textureHeight, const std::uint8_t* rows) {
+void UploadRows(int x, int yFromTop, int width, int height, int textureHeight, TextureFormat format,
+                const std::uint8_t* rows) {
+    const bool coverage = format == TextureFormat::Coverage;
+    const std::size_t row = static_cast<std::size_t>(width) * (coverage ? 1 : 4);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    for (int row = 0; row < height; ++row) {
-        int glY = textureHeight - 1 - (yFromTop + row);
-        glTexSubImage2D(GL_TEXTURE_2D, 0, x, glY, width, 1, GL_RGBA, GL_UNSIGNED_BYTE,
-                        rows + static_cast<std::size_t>(row) * width * 4);
+    for (int i = 0; i < height; ++i) {
+        int glY = textureHeight - 1 - (yFromTop + i);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, x, glY, width, 1, coverage ? GL_RED : GL_RGBA, GL_UNSIGNED_BYTE,
+                        rows + static_cast<std::size_t>(i) * row);
     }
 }
 }  // namespace
@@ -48,8 +51,8 @@ void Unpremultiply(std::uint8_t* p, std::size_t count) {
     }
 }
 
-Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap)
-    : w(width), h(height), filterMode(filter), wrapMode(wrap) {
+Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap, TextureFormat format)
+    : w(width), h(height), filterMode(filter), wrapMode(wrap), texelFormat(format) {
     if (width <= 0 || height <= 0)
         throw GraphicsError("a texture needs a positive size");
     Graphics::Require();
@@ -57,7 +60,13 @@ Texture::Texture(int width, int height, TextureFilter filter, TextureWrap wrap)
     glGenTextures(1, &id);
     name = id;
     glBindTexture(GL_TEXTURE_2D, name);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    if (format == TextureFormat::Coverage) {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, w, h, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
+        for (GLenum channel : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A})
+            glTexParameteri(GL_TEXTURE_2D, channel, GL_RED);
+    } else {
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GlFilter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GlFilter(filter));
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GlWrap(wrap));
@@ -73,40 +82,50 @@ Texture::~Texture() {
     }
 }
 
-std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFilter filter) {
-    return std::shared_ptr<Texture>(new Texture(width, height, filter, TextureWrap::Clamp));
+std::shared_ptr<Texture> Texture::Create(int width, int height, TextureFilter filter, TextureFormat format) {
+    return std::shared_ptr<Texture>(new Texture(width, height, filter, TextureWrap::Clamp, format));
 }
 
 namespace {
 
 /// Premultiplies a whole picture and turns it bottom row first, in place, then sends it in one
-/// call: a large atlas costs no second copy and no call per row.
-void UploadPicture(std::uint32_t name, int width, int height, std::vector<std::uint8_t>& pixels) {
-    Premultiply(pixels.data(), pixels.size() / 4);
+/// call: a large atlas costs no second copy and no call per row. Rows lie `pitch` bytes apart.
+void UploadPicture(std::uint32_t name, int width, int height, std::uint8_t* pixels, std::size_t pitch) {
     const std::size_t row = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        Premultiply(pixels + pitch * static_cast<std::size_t>(y), static_cast<std::size_t>(width));
     for (int top = 0, bottom = height - 1; top < bottom; ++top, --bottom)
-        std::swap_ranges(pixels.begin() + static_cast<std::ptrdiff_t>(row * top),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(row * (top + 1)),
-                         pixels.begin() + static_cast<std::ptrdiff_t>(row * bottom));
+        std::swap_ranges(pixels + pitch * static_cast<std::size_t>(top),
+                         pixels + pitch * static_cast<std::size_t>(top) + row,
+                         pixels + pitch * static_cast<std::size_t>(bottom));
     glBindTexture(GL_TEXTURE_2D, name);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, static_cast<GLint>(pitch / 4));
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
     Graphics::current().ForgetBoundTextures();
 }
 
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromImage(const Image& image, TextureFilter filter, TextureWrap wrap) {
+    return FromImage(Image(image), filter, wrap);
+}
+
+std::shared_ptr<Texture> Texture::FromImage(Image&& image, TextureFilter filter, TextureWrap wrap) {
     std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, wrap));
-    std::vector<std::uint8_t> pixels = image.data();
-    UploadPicture(texture->name, image.width(), image.height(), pixels);
+    UploadPicture(texture->name, image.width(), image.height(), image.data().data(),
+                  static_cast<std::size_t>(image.width()) * 4);
     return texture;
 }
 
 std::shared_ptr<Texture> Texture::Load(const std::filesystem::path& path, TextureFilter filter) {
-    Image image = Image::Load(path);
-    std::shared_ptr<Texture> texture(new Texture(image.width(), image.height(), filter, TextureWrap::Clamp));
-    UploadPicture(texture->name, image.width(), image.height(), image.data());
+    // The decoded picture goes up as it is and is gone before the next one is read.
+    std::shared_ptr<Texture> texture;
+    Image::Lend(path, [&](int width, int height, std::uint8_t* rows, std::size_t pitch) {
+        texture.reset(new Texture(width, height, filter, TextureWrap::Clamp));
+        UploadPicture(texture->name, width, height, rows, pitch);
+    });
     return texture;
 }
 
@@ -128,7 +147,7 @@ void Texture::setWrap(TextureWrap wrap) {
 
 void Texture::Update(int x, int y, int width, int height, const std::uint8_t* rows) {
     glBindTexture(GL_TEXTURE_2D, name);
-    UploadRows(x, y, width, height, h, rows);
+    UploadRows(x, y, width, height, h, texelFormat, rows);
     Graphics::current().ForgetBoundTextures();
 }
 
@@ -143,6 +162,14 @@ Image Texture::ReadPixels() const {
     Image image = Graphics::current().ReadFramebuffer(0, 0, w, h);
     glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
     glDeleteFramebuffers(1, &fbo);
+    if (texelFormat == TextureFormat::Coverage) {  // read as (c, 0, 0, 1): the swizzle is for sampling only
+        std::vector<std::uint8_t>& bytes = image.data();
+        for (std::size_t i = 0; i < bytes.size(); i += 4) {
+            const std::uint8_t c = bytes[i];
+            bytes[i] = bytes[i + 1] = bytes[i + 2] = c == 0 ? 0 : 255;
+            bytes[i + 3] = c;
+        }
+    }
     return image;
 }
 

@@ -83,7 +83,8 @@ struct World::Native : b2ContactListener, b2ContactFilter {
     int batch = 0;
     bool solved = false;  // the solver has acted since the last record: the next one starts a batch
     std::vector<Record> between, start, solve, stays;
-    std::vector<Record> dispatching;  // a step's events in the order they are delivered
+    std::vector<Record> dispatching;   // a step's events in the order they are delivered
+    std::vector<std::uint64_t> begun;  // pairs that began touching this step, sorted; keeps its room
 };
 
 }  // namespace engine::physics

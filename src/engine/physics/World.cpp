@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "engine/physics/Native.h"
 
@@ -143,11 +142,12 @@ void World::Native::ChooseSweptBodies() {
 }
 
 void World::Native::RecordStays() {
-    std::unordered_set<std::uint64_t> begun;
+    begun.clear();
     for (const auto* list : {&start, &solve})
         for (const auto& r : *list)
             if (r.phase == ContactEvent::Phase::Begin)
-                begun.insert(PairKey(r.a, r.b));
+                begun.push_back(PairKey(r.a, r.b));
+    std::sort(begun.begin(), begun.end());
     for (b2Contact* c = world.GetContactList(); c; c = c->GetNext()) {
         if (!c->IsTouching())
             continue;
@@ -157,7 +157,7 @@ void World::Native::RecordStays() {
             continue;
         const Shape& a = ShapeOf(fa);
         const Shape& b = ShapeOf(fb);
-        if (begun.contains(PairKey(a.id(), b.id())))
+        if (std::binary_search(begun.begin(), begun.end(), PairKey(a.id(), b.id())))
             continue;
         Record r{ContactEvent::Phase::Stay,
                  fa->IsSensor() || fb->IsSensor(),

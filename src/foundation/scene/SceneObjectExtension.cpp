@@ -3,18 +3,6 @@
 namespace Tavik::SceneObjectExtension {
 namespace {
 
-engine::Object* FindNamed(engine::Object& object, std::string_view name) {
-    if (!object.activeInHierarchy())
-        return nullptr;
-    if (object.name() == name)
-        return &object;
-    for (auto* child : object.children()) {
-        if (auto* found = FindNamed(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
 void SetActiveLayer(engine::Object& object, int layer) {
     object.setLayer(layer);
     for (auto* child : object.children()) {
@@ -32,7 +20,19 @@ std::string GetFullName(const engine::Object& object) {
 engine::Object* FindSceneObject(engine::Object& object, std::string_view name) {
     if (auto* found = object.Find(name))
         return found;
-    return FindNamed(object, name);
+    return FindActiveNamed(object, name);
+}
+
+engine::Object* FindActiveNamed(engine::Object& object, std::string_view name) {
+    if (!object.activeInHierarchy())
+        return nullptr;
+    if (object.name() == name)
+        return &object;
+    for (auto* child : object.children()) {
+        if (auto* found = FindActiveNamed(*child, name))
+            return found;
+    }
+    return nullptr;
 }
 
 void SetLayer(engine::Object& object, int layer) {

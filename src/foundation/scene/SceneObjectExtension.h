@@ -18,6 +18,9 @@ std::string GetFullName(const engine::Object& object);
 /// A child or "/" path below the object; else the first of the object and its active descendants
 /// named exactly `name`; else null.
 engine::Object* FindSceneObject(engine::Object& object, std::string_view name);
+/// The first of the object and its active descendants named exactly `name`, depth first; null
+/// when the object itself is hidden.
+engine::Object* FindActiveNamed(engine::Object& object, std::string_view name);
 /// The object and its active descendants; inactive ones keep their layer.
 void SetLayer(engine::Object& object, int layer);
 /// Flips the object's own active flag.

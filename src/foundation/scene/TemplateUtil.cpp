@@ -11,6 +11,7 @@
 #include "engine/graphics/Atlas.h"
 #include "engine/graphics/MeshRenderer.h"
 #include "foundation/math/VectorExtension.h"
+#include "foundation/scene/SceneObjectExtension.h"
 
 namespace Tavik::TemplateUtil {
 namespace {
@@ -30,18 +31,6 @@ engine::Object& Copy(const engine::Object& prefab, std::string_view name, engine
     copy.setParent(parent, true);
     copy.setActive(prefab.activeSelf());
     return copy;
-}
-
-engine::Object* FindNamed(engine::Object& object, std::string_view name) {
-    if (!object.activeInHierarchy())
-        return nullptr;
-    if (object.name() == name)
-        return &object;
-    for (auto* child : object.children()) {
-        if (auto* found = FindNamed(*child, name))
-            return found;
-    }
-    return nullptr;
 }
 
 }  // namespace
@@ -215,7 +204,7 @@ engine::Object* FindActive(std::string_view name) {
             continue;
         }
         for (auto* root : scene->roots()) {
-            if (auto* found = FindNamed(*root, name))
+            if (auto* found = SceneObjectExtension::FindActiveNamed(*root, name))
                 return found;
         }
     }

@@ -1,5 +1,7 @@
 #include "foundation/time/TimeUtil.h"
 
+#include <algorithm>
+#include <chrono>
 #include <climits>
 #include <cmath>
 #include <stdexcept>
@@ -11,22 +13,35 @@ namespace Tavik::TimeUtil {
 namespace {
 
 using std::chrono::days;
-using std::chrono::milliseconds;
 using std::chrono::sys_days;
 using std::chrono::year_month_day;
 
-// Whole seconds of a span in milliseconds, halves to even, held in the 32-bit range.
-int RoundSeconds(std::int64_t ms) {
-    const double seconds = std::nearbyint(static_cast<double>(ms) / 1000.0);
-    if (seconds >= static_cast<double>(INT_MAX))
-        return INT_MAX;
-    if (seconds <= static_cast<double>(INT_MIN))
-        return INT_MIN;
-    return static_cast<int>(seconds);
+constexpr std::int64_t kTicksPerDay = DateTime::TicksPerSecond * DT_DAY;
+
+// Whole seconds of a span in ticks, halves to even, held in the 32-bit range.
+int RoundSeconds(std::int64_t ticks) {
+    std::int64_t seconds = ticks / DateTime::TicksPerSecond;
+    std::int64_t rest = ticks % DateTime::TicksPerSecond;
+    if (rest < 0) {
+        --seconds;
+        rest += DateTime::TicksPerSecond;
+    }
+    if (2 * rest > DateTime::TicksPerSecond || (2 * rest == DateTime::TicksPerSecond && seconds % 2 != 0))
+        ++seconds;
+    return static_cast<int>(std::clamp<std::int64_t>(seconds, INT_MIN, INT_MAX));
+}
+
+DateTime Utc(std::int64_t ticks) {
+    return {std::clamp<std::int64_t>(ticks, 0, DateTime::MaxTicks), DateTimeKind::Utc};
 }
 
 year_month_day DateOf(DateTime moment) {
-    return year_month_day(std::chrono::floor<days>(moment));
+    // Days before the epoch are counted down, not towards it.
+    const std::int64_t sinceEpoch = moment.ticks - UNIX_EPOCH.ticks;
+    std::int64_t day = sinceEpoch / kTicksPerDay;
+    if (sinceEpoch % kTicksPerDay < 0)
+        --day;
+    return year_month_day(sys_days(days(day)));
 }
 
 std::string Digits(DateTime moment) {
@@ -60,22 +75,23 @@ const std::map<std::string, std::string>& TIMEAGO_STRINGS() {
 }
 
 DateTime Now() {
-    return DateTime(milliseconds(engine::Time::UtcNowMilliseconds()));
+    return Utc(UNIX_EPOCH.ticks + engine::Time::UtcNowMilliseconds() * (DateTime::TicksPerSecond / 1000));
 }
 
 int GetTimeStamp() {
     return GetTimeStamp(Now());
 }
 int GetTimeStamp(DateTime date) {
-    return RoundSeconds((date - UNIX_EPOCH).count());
+    return RoundSeconds(date.ticks - UNIX_EPOCH.ticks);
 }
 
 DateTime ConvertTimeStampToDateTime(std::int64_t seconds) {
-    return UNIX_EPOCH + std::chrono::seconds(seconds);
+    constexpr std::int64_t limit = DateTime::MaxTicks / DateTime::TicksPerSecond;
+    return Utc(UNIX_EPOCH.ticks + std::clamp<std::int64_t>(seconds, -limit, limit) * DateTime::TicksPerSecond);
 }
 
 double GetTimeStampMS() {
-    return static_cast<double>((Now() - UNIX_EPOCH).count()) / 1000.0;
+    return static_cast<double>(Now().ticks - UNIX_EPOCH.ticks) / DateTime::TicksPerSecond;
 }
 
 int GetYYMMDD() {
@@ -99,13 +115,16 @@ DateTime GetDateTimeFromYYYYMMDD(std::string_view text) {
     const unsigned m = static_cast<unsigned>(std::stoi(std::string(text.substr(4, 2))));
     const unsigned d = static_cast<unsigned>(std::stoi(std::string(text.substr(6, 2))));
     const year_month_day date{std::chrono::year(y), std::chrono::month(m), std::chrono::day(d)};
-    if (!date.ok())
+    if (!date.ok() || y < 1)
         throw std::invalid_argument("\"" + std::string(text) + "\" is not a date");
-    return DateTime(sys_days(date));
+    return DateTime::FromCalendar(y, static_cast<int>(m), static_cast<int>(d));
 }
 
 DateTime GetDay(int offsetDay) {
-    return GetDateTimeFromYYYYMMDD(Digits(Now() + days(offsetDay)));
+    const DateTime midnight = GetDateTimeFromYYYYMMDD(Digits(Now()));
+    // No offset beyond the span of the calendar can stay inside it.
+    constexpr std::int64_t span = DateTime::MaxTicks / kTicksPerDay + 1;
+    return Utc(midnight.ticks + std::clamp<std::int64_t>(offsetDay, -span, span) * kTicksPerDay);
 }
 DateTime GetYesterday() {
     return GetDay(-1);
@@ -115,10 +134,10 @@ DateTime GetTomorrow() {
 }
 
 int GetTodayRemain() {
-    return RoundSeconds((GetTomorrow() - Now()).count());
+    return RoundSeconds(GetTomorrow().ticks - Now().ticks);
 }
 int GetRemain(DateTime date) {
-    return RoundSeconds((date - Now()).count());
+    return RoundSeconds(date.ticks - Now().ticks);
 }
 
 std::string GetTimeZoneOffset() {

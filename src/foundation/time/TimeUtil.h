@@ -1,21 +1,20 @@
 #pragma once
 
-#include <chrono>
 #include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
 
+#include "foundation/time/DateTime.h"
+
 /// Timestamps, calendar days and countdown texts. Timestamps are signed 32-bit whole seconds since
-/// 1970-01-01 00:00 UTC; calendar work is in UTC; the current time comes from the engine's clock.
-/// Rounding to whole seconds is half to even. Moments past the 32-bit range (after 2038-01-19
-/// 03:14:07 UTC) give the largest timestamp.
+/// 1970-01-01 00:00 UTC; calendar work is in UTC, and a date-time is read without any zone
+/// conversion, whatever its kind; the current time comes from the engine's clock. Rounding to whole
+/// seconds is half to even. Moments past the 32-bit range (after 2038-01-19 03:14:07 UTC) give the
+/// largest timestamp.
 namespace Tavik::TimeUtil {
 
-/// A moment, taken as UTC.
-using DateTime = std::chrono::sys_time<std::chrono::milliseconds>;
-
-inline constexpr DateTime UNIX_EPOCH{};
+inline constexpr DateTime UNIX_EPOCH{621'355'968'000'000'000, DateTimeKind::Utc};
 inline constexpr int DT_MINUTE = 60;
 inline constexpr int DT_HOUR = 3600;
 inline constexpr int DT_DAY = 86400;
@@ -27,6 +26,7 @@ const std::map<std::string, std::string>& TIMEAGO_STRINGS();
 DateTime Now();
 int GetTimeStamp();
 int GetTimeStamp(DateTime date);
+/// Held within the years 1 to 9999.
 DateTime ConvertTimeStampToDateTime(std::int64_t seconds);
 /// Seconds (not milliseconds) since the epoch, with their fraction.
 double GetTimeStampMS();

@@ -51,6 +51,13 @@ public:
     void TrackCustomEvent(const std::string& eventName, const StringMap& map) override;
 
 private:
+    /// Hands one call to each back end, in list order.
+    template <class F>
+    void Each(F call) const {
+        for (const auto& impl : list)
+            call(*impl);
+    }
+
     std::vector<std::shared_ptr<AnalyticsImpl>> list;
 };
 

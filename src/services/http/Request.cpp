@@ -1,9 +1,8 @@
 #include "services/http/Request.h"
 
 #include <charconv>
-#include <chrono>
 
-#include <fmt/chrono.h>
+#include <fmt/format.h>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,8 +25,10 @@ std::string Trim(std::string_view text) {
 }
 
 std::string NowText() {
-    const auto now = std::chrono::floor<std::chrono::seconds>(TimeUtil::Now());
-    return fmt::format("{:%Y-%m-%d %H:%M:%S}", now);
+    // "2026-01-05T10:20:30.1234567Z" cut to its whole seconds, with a blank for the "T".
+    std::string text = TimeUtil::Now().ToRoundTripString().substr(0, 19);
+    text[10] = ' ';
+    return text;
 }
 
 void LogProc(const char* proc, int id, const std::string& url) {

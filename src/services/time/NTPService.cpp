@@ -28,10 +28,6 @@ std::int64_t Ticks1900() {
     static const std::int64_t ticks = DateTime::FromCalendar(1900, 1, 1).ticks;
     return ticks;
 }
-std::int64_t Ticks1970() {
-    static const std::int64_t ticks = DateTime::FromCalendar(1970, 1, 1).ticks;
-    return ticks;
-}
 // The first moment that is no longer in the year 1900 in any time zone.
 constexpr std::uint64_t Milliseconds1901 = 365ull * 86400 * 1000 + 12ull * 3600 * 1000;
 
@@ -139,7 +135,7 @@ void NTPService::Fetch(FetchedCallback callback, bool forceFetch) {
 
 DateTime NTPService::now() const {
     if (!fetched)
-        return LocalFromUtcTicks(Ticks1970() + TimeUtil::Now().time_since_epoch().count() * TicksPerMillisecond);
+        return LocalFromUtcTicks(TimeUtil::Now().ticks);
     const double elapsed = engine::Time::realtimeSinceStartup() - receivedTime;
     return {answerTime.ticks + static_cast<std::int64_t>(elapsed * DateTime::TicksPerSecond), answerTime.kind};
 }

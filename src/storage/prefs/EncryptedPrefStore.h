@@ -99,70 +99,72 @@ bool IsEncryptedKey(std::string_view key);
 /// The value key of a hash entry's key.
 std::string DecryptKey(std::string_view key);
 
-// Arrays. A missing key stores and returns the empty array (or the default given); an entry that
-// does not decode logs the corrupt-entry error and reads as empty. Text elements are at most 255
-// UTF-16 units long; a longer one throws `std::length_error` before anything is written.
+// Arrays, one family of operations for each kind of element. A missing key stores and returns the
+// empty array (or the default given); an entry that does not decode logs the corrupt-entry error
+// and reads as empty. Text elements are at most 255 UTF-16 units long; a longer one throws
+// `std::length_error` before anything is written. `Arg` is how one element is handed in.
 
-std::vector<std::string> SetStringArray(std::string_view key, const std::vector<std::string>& value);
-std::vector<std::string> GetStringArray(std::string_view key);
-std::vector<std::string> GetStringArray(std::string_view key, const std::vector<std::string>& defaultValue);
-std::vector<std::string> GetStringArray(std::string_view key, std::string_view defaultValue, int size);
-std::vector<std::string> AddStringArray(std::string_view key, std::string_view v, bool unique = true);
+template <class T>
+struct ArraySetter {
+    /// Stores `value` and returns it.
+    std::vector<T> operator()(std::string_view key, const std::vector<T>& value) const;
+};
 
-std::vector<int> SetIntArray(std::string_view key, const std::vector<int>& value);
-std::vector<int> GetIntArray(std::string_view key);
-std::vector<int> GetIntArray(std::string_view key, const std::vector<int>& defaultValue);
-std::vector<int> GetIntArray(std::string_view key, int defaultValue, int size);
-std::vector<int> AddIntArray(std::string_view key, int v, bool unique = true);
+template <class T, class Arg = T>
+struct ArrayGetter {
+    std::vector<T> operator()(std::string_view key) const;
+    std::vector<T> operator()(std::string_view key, const std::vector<T>& defaultValue) const;
+    /// A missing key stores `size` copies of `defaultValue`; a negative size throws
+    /// `std::invalid_argument`.
+    std::vector<T> operator()(std::string_view key, Arg defaultValue, int size) const;
+};
 
-std::vector<float> SetFloatArray(std::string_view key, const std::vector<float>& value);
-std::vector<float> GetFloatArray(std::string_view key);
-std::vector<float> GetFloatArray(std::string_view key, const std::vector<float>& defaultValue);
-std::vector<float> GetFloatArray(std::string_view key, float defaultValue, int size);
-std::vector<float> AddFloatArray(std::string_view key, float v, bool unique = true);
+template <class T, class Arg = T>
+struct ArrayAdder {
+    /// Appends `v` unless `unique` and it is there already; returns the stored array.
+    std::vector<T> operator()(std::string_view key, Arg v, bool unique = true) const;
+};
 
-std::vector<bool> SetBoolArray(std::string_view key, const std::vector<bool>& value);
+inline constexpr ArraySetter<std::string> SetStringArray{};
+inline constexpr ArrayGetter<std::string, std::string_view> GetStringArray{};
+inline constexpr ArrayAdder<std::string, std::string_view> AddStringArray{};
+
+inline constexpr ArraySetter<int> SetIntArray{};
+inline constexpr ArrayGetter<int> GetIntArray{};
+inline constexpr ArrayAdder<int> AddIntArray{};
+
+inline constexpr ArraySetter<float> SetFloatArray{};
+inline constexpr ArrayGetter<float> GetFloatArray{};
+inline constexpr ArrayAdder<float> AddFloatArray{};
+
+inline constexpr ArraySetter<bool> SetBoolArray{};
 /// Elements beyond the stored bits read as false, as long as the count stays within a million;
 /// a larger count than the stored bits hold is corrupt.
-std::vector<bool> GetBoolArray(std::string_view key);
-std::vector<bool> GetBoolArray(std::string_view key, const std::vector<bool>& defaultValue);
-std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int size);
+inline constexpr ArrayGetter<bool> GetBoolArray{};
 
-std::vector<glm::vec2> SetVector2Array(std::string_view key, const std::vector<glm::vec2>& value);
-std::vector<glm::vec2> GetVector2Array(std::string_view key);
-std::vector<glm::vec2> GetVector2Array(std::string_view key, const std::vector<glm::vec2>& defaultValue);
-std::vector<glm::vec2> GetVector2Array(std::string_view key, glm::vec2 defaultValue, int size);
-std::vector<glm::vec2> AddVector2Array(std::string_view key, glm::vec2 v, bool unique = true);
+inline constexpr ArraySetter<glm::vec2> SetVector2Array{};
+inline constexpr ArrayGetter<glm::vec2> GetVector2Array{};
+inline constexpr ArrayAdder<glm::vec2> AddVector2Array{};
 
-std::vector<glm::vec3> SetVector3Array(std::string_view key, const std::vector<glm::vec3>& value);
-std::vector<glm::vec3> GetVector3Array(std::string_view key);
-std::vector<glm::vec3> GetVector3Array(std::string_view key, const std::vector<glm::vec3>& defaultValue);
-std::vector<glm::vec3> GetVector3Array(std::string_view key, glm::vec3 defaultValue, int size);
-std::vector<glm::vec3> AddVector3Array(std::string_view key, glm::vec3 v, bool unique = true);
+inline constexpr ArraySetter<glm::vec3> SetVector3Array{};
+inline constexpr ArrayGetter<glm::vec3> GetVector3Array{};
+inline constexpr ArrayAdder<glm::vec3> AddVector3Array{};
 
-std::vector<glm::quat> SetQuaternionArray(std::string_view key, const std::vector<glm::quat>& value);
-std::vector<glm::quat> GetQuaternionArray(std::string_view key);
-std::vector<glm::quat> GetQuaternionArray(std::string_view key, const std::vector<glm::quat>& defaultValue);
-std::vector<glm::quat> GetQuaternionArray(std::string_view key, glm::quat defaultValue, int size);
-std::vector<glm::quat> AddQuaternionArray(std::string_view key, glm::quat v, bool unique = true);
+inline constexpr ArraySetter<glm::quat> SetQuaternionArray{};
+inline constexpr ArrayGetter<glm::quat> GetQuaternionArray{};
+inline constexpr ArrayAdder<glm::quat> AddQuaternionArray{};
 
-std::vector<engine::Color> SetColorArray(std::string_view key, const std::vector<engine::Color>& value);
-std::vector<engine::Color> GetColorArray(std::string_view key);
-std::vector<engine::Color> GetColorArray(std::string_view key, const std::vector<engine::Color>& defaultValue);
-std::vector<engine::Color> GetColorArray(std::string_view key, engine::Color defaultValue, int size);
-std::vector<engine::Color> AddColorArray(std::string_view key, engine::Color v, bool unique = true);
+inline constexpr ArraySetter<engine::Color> SetColorArray{};
+inline constexpr ArrayGetter<engine::Color> GetColorArray{};
+inline constexpr ArrayAdder<engine::Color> AddColorArray{};
 
-std::vector<DateTime> SetDateTimeArray(std::string_view key, const std::vector<DateTime>& value);
-std::vector<DateTime> GetDateTimeArray(std::string_view key);
-std::vector<DateTime> GetDateTimeArray(std::string_view key, const std::vector<DateTime>& defaultValue);
-std::vector<DateTime> GetDateTimeArray(std::string_view key, DateTime defaultValue, int size);
-std::vector<DateTime> AddDateTimeArray(std::string_view key, DateTime v, bool unique = true);
+inline constexpr ArraySetter<DateTime> SetDateTimeArray{};
+inline constexpr ArrayGetter<DateTime> GetDateTimeArray{};
+inline constexpr ArrayAdder<DateTime> AddDateTimeArray{};
 
-std::vector<TimeSpan> SetTimeSpanArray(std::string_view key, const std::vector<TimeSpan>& value);
-std::vector<TimeSpan> GetTimeSpanArray(std::string_view key);
-std::vector<TimeSpan> GetTimeSpanArray(std::string_view key, const std::vector<TimeSpan>& defaultValue);
-std::vector<TimeSpan> GetTimeSpanArray(std::string_view key, TimeSpan defaultValue, int size);
-std::vector<TimeSpan> AddTimeSpanArray(std::string_view key, TimeSpan v, bool unique = true);
+inline constexpr ArraySetter<TimeSpan> SetTimeSpanArray{};
+inline constexpr ArrayGetter<TimeSpan> GetTimeSpanArray{};
+inline constexpr ArrayAdder<TimeSpan> AddTimeSpanArray{};
 
 // Single compound values. Vectors, quaternions (x, y, z, w) and colours are stored as float
 // arrays; a stored array with too few numbers reads as the default without a write.

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstring>
 #include <stdexcept>
+#include <type_traits>
 
 #include "engine/core/Log.h"
 #include "storage/convert/ConvertUtil.h"
@@ -294,11 +295,6 @@ std::vector<bool> GetBools(std::string_view key) {
     return out;
 }
 
-template <class T, class Get, class Set>
-std::vector<T> GetOrSet(std::string_view key, const std::vector<T>& defaultValue, Get get, Set set) {
-    return HasKey(key) ? get(key) : set(key, defaultValue);
-}
-
 template <class T>
 std::vector<T> Repeated(const T& value, int size) {
     if (size < 0)
@@ -306,175 +302,89 @@ std::vector<T> Repeated(const T& value, int size) {
     return std::vector<T>(static_cast<std::size_t>(size), value);
 }
 
-template <class T, class Get, class Set>
-std::vector<T> Add(std::string_view key, const T& v, bool unique, Get get, Set set) {
-    std::vector<T> values = get(key);
-    if (unique && std::find(values.begin(), values.end(), v) != values.end())
-        return values;
-    values.push_back(v);
-    return set(key, values);
+// Which of the three codecs serves an element type.
+template <class T>
+constexpr bool kIsText = std::is_same_v<T, std::string> || std::is_same_v<T, DateTime> || std::is_same_v<T, TimeSpan>;
+
+template <class T>
+std::vector<T> Read(std::string_view key) {
+    if constexpr (std::is_same_v<T, bool>)
+        return GetBools(key);
+    else if constexpr (kIsText<T>)
+        return GetTexts<T>(key);
+    else
+        return GetNumbers<T>(key);
+}
+
+template <class T>
+std::vector<T> Write(std::string_view key, const std::vector<T>& value) {
+    if constexpr (std::is_same_v<T, bool>)
+        return SetBools(key, value);
+    else if constexpr (kIsText<T>)
+        return SetTexts(key, value);
+    else
+        return SetNumbers(key, value);
 }
 
 }  // namespace
 
-// The public families, each a thin layer over the shared codecs above.
-
-std::vector<int> SetIntArray(std::string_view key, const std::vector<int>& value) {
-    return SetNumbers(key, value);
-}
-std::vector<int> GetIntArray(std::string_view key) {
-    return GetNumbers<int>(key);
-}
-std::vector<int> GetIntArray(std::string_view key, const std::vector<int>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetNumbers<int>, SetNumbers<int>);
-}
-std::vector<int> GetIntArray(std::string_view key, int defaultValue, int size) {
-    return HasKey(key) ? GetNumbers<int>(key) : SetNumbers(key, Repeated(defaultValue, size));
-}
-std::vector<int> AddIntArray(std::string_view key, int v, bool unique) {
-    return Add(key, v, unique, GetNumbers<int>, SetNumbers<int>);
+template <class T>
+std::vector<T> ArraySetter<T>::operator()(std::string_view key, const std::vector<T>& value) const {
+    return Write(key, value);
 }
 
-std::vector<float> SetFloatArray(std::string_view key, const std::vector<float>& value) {
-    return SetNumbers(key, value);
+template <class T, class Arg>
+std::vector<T> ArrayGetter<T, Arg>::operator()(std::string_view key) const {
+    return Read<T>(key);
 }
-std::vector<float> GetFloatArray(std::string_view key) {
-    return GetNumbers<float>(key);
+template <class T, class Arg>
+std::vector<T> ArrayGetter<T, Arg>::operator()(std::string_view key, const std::vector<T>& defaultValue) const {
+    return HasKey(key) ? Read<T>(key) : Write(key, defaultValue);
 }
-std::vector<float> GetFloatArray(std::string_view key, const std::vector<float>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetNumbers<float>, SetNumbers<float>);
-}
-std::vector<float> GetFloatArray(std::string_view key, float defaultValue, int size) {
-    return HasKey(key) ? GetNumbers<float>(key) : SetNumbers(key, Repeated(defaultValue, size));
-}
-std::vector<float> AddFloatArray(std::string_view key, float v, bool unique) {
-    return Add(key, v, unique, GetNumbers<float>, SetNumbers<float>);
+template <class T, class Arg>
+std::vector<T> ArrayGetter<T, Arg>::operator()(std::string_view key, Arg defaultValue, int size) const {
+    return HasKey(key) ? Read<T>(key) : Write(key, Repeated(T(defaultValue), size));
 }
 
-std::vector<glm::vec2> SetVector2Array(std::string_view key, const std::vector<glm::vec2>& value) {
-    return SetNumbers(key, value);
-}
-std::vector<glm::vec2> GetVector2Array(std::string_view key) {
-    return GetNumbers<glm::vec2>(key);
-}
-std::vector<glm::vec2> GetVector2Array(std::string_view key, const std::vector<glm::vec2>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetNumbers<glm::vec2>, SetNumbers<glm::vec2>);
-}
-std::vector<glm::vec2> GetVector2Array(std::string_view key, glm::vec2 defaultValue, int size) {
-    return HasKey(key) ? GetNumbers<glm::vec2>(key) : SetNumbers(key, Repeated(defaultValue, size));
-}
-std::vector<glm::vec2> AddVector2Array(std::string_view key, glm::vec2 v, bool unique) {
-    return Add(key, v, unique, GetNumbers<glm::vec2>, SetNumbers<glm::vec2>);
+template <class T, class Arg>
+std::vector<T> ArrayAdder<T, Arg>::operator()(std::string_view key, Arg v, bool unique) const {
+    std::vector<T> values = Read<T>(key);
+    const T element(v);
+    if (unique && std::find(values.begin(), values.end(), element) != values.end())
+        return values;
+    values.push_back(element);
+    return Write(key, values);
 }
 
-std::vector<glm::vec3> SetVector3Array(std::string_view key, const std::vector<glm::vec3>& value) {
-    return SetNumbers(key, value);
-}
-std::vector<glm::vec3> GetVector3Array(std::string_view key) {
-    return GetNumbers<glm::vec3>(key);
-}
-std::vector<glm::vec3> GetVector3Array(std::string_view key, const std::vector<glm::vec3>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetNumbers<glm::vec3>, SetNumbers<glm::vec3>);
-}
-std::vector<glm::vec3> GetVector3Array(std::string_view key, glm::vec3 defaultValue, int size) {
-    return HasKey(key) ? GetNumbers<glm::vec3>(key) : SetNumbers(key, Repeated(defaultValue, size));
-}
-std::vector<glm::vec3> AddVector3Array(std::string_view key, glm::vec3 v, bool unique) {
-    return Add(key, v, unique, GetNumbers<glm::vec3>, SetNumbers<glm::vec3>);
-}
-
-std::vector<glm::quat> SetQuaternionArray(std::string_view key, const std::vector<glm::quat>& value) {
-    return SetNumbers(key, value);
-}
-std::vector<glm::quat> GetQuaternionArray(std::string_view key) {
-    return GetNumbers<glm::quat>(key);
-}
-std::vector<glm::quat> GetQuaternionArray(std::string_view key, const std::vector<glm::quat>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetNumbers<glm::quat>, SetNumbers<glm::quat>);
-}
-std::vector<glm::quat> GetQuaternionArray(std::string_view key, glm::quat defaultValue, int size) {
-    return HasKey(key) ? GetNumbers<glm::quat>(key) : SetNumbers(key, Repeated(defaultValue, size));
-}
-std::vector<glm::quat> AddQuaternionArray(std::string_view key, glm::quat v, bool unique) {
-    return Add(key, v, unique, GetNumbers<glm::quat>, SetNumbers<glm::quat>);
-}
-
-std::vector<engine::Color> SetColorArray(std::string_view key, const std::vector<engine::Color>& value) {
-    return SetNumbers(key, value);
-}
-std::vector<engine::Color> GetColorArray(std::string_view key) {
-    return GetNumbers<engine::Color>(key);
-}
-std::vector<engine::Color> GetColorArray(std::string_view key, const std::vector<engine::Color>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetNumbers<engine::Color>, SetNumbers<engine::Color>);
-}
-std::vector<engine::Color> GetColorArray(std::string_view key, engine::Color defaultValue, int size) {
-    return HasKey(key) ? GetNumbers<engine::Color>(key) : SetNumbers(key, Repeated(defaultValue, size));
-}
-std::vector<engine::Color> AddColorArray(std::string_view key, engine::Color v, bool unique) {
-    return Add(key, v, unique, GetNumbers<engine::Color>, SetNumbers<engine::Color>);
-}
-
-std::vector<std::string> SetStringArray(std::string_view key, const std::vector<std::string>& value) {
-    return SetTexts(key, value);
-}
-std::vector<std::string> GetStringArray(std::string_view key) {
-    return GetTexts<std::string>(key);
-}
-std::vector<std::string> GetStringArray(std::string_view key, const std::vector<std::string>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetTexts<std::string>, SetTexts<std::string>);
-}
-std::vector<std::string> GetStringArray(std::string_view key, std::string_view defaultValue, int size) {
-    return HasKey(key) ? GetTexts<std::string>(key) : SetTexts(key, Repeated(std::string(defaultValue), size));
-}
-std::vector<std::string> AddStringArray(std::string_view key, std::string_view v, bool unique) {
-    return Add(key, std::string(v), unique, GetTexts<std::string>, SetTexts<std::string>);
-}
-
-std::vector<DateTime> SetDateTimeArray(std::string_view key, const std::vector<DateTime>& value) {
-    return SetTexts(key, value);
-}
-std::vector<DateTime> GetDateTimeArray(std::string_view key) {
-    return GetTexts<DateTime>(key);
-}
-std::vector<DateTime> GetDateTimeArray(std::string_view key, const std::vector<DateTime>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetTexts<DateTime>, SetTexts<DateTime>);
-}
-std::vector<DateTime> GetDateTimeArray(std::string_view key, DateTime defaultValue, int size) {
-    return HasKey(key) ? GetTexts<DateTime>(key) : SetTexts(key, Repeated(defaultValue, size));
-}
-std::vector<DateTime> AddDateTimeArray(std::string_view key, DateTime v, bool unique) {
-    return Add(key, v, unique, GetTexts<DateTime>, SetTexts<DateTime>);
-}
-
-std::vector<TimeSpan> SetTimeSpanArray(std::string_view key, const std::vector<TimeSpan>& value) {
-    return SetTexts(key, value);
-}
-std::vector<TimeSpan> GetTimeSpanArray(std::string_view key) {
-    return GetTexts<TimeSpan>(key);
-}
-std::vector<TimeSpan> GetTimeSpanArray(std::string_view key, const std::vector<TimeSpan>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetTexts<TimeSpan>, SetTexts<TimeSpan>);
-}
-std::vector<TimeSpan> GetTimeSpanArray(std::string_view key, TimeSpan defaultValue, int size) {
-    return HasKey(key) ? GetTexts<TimeSpan>(key) : SetTexts(key, Repeated(defaultValue, size));
-}
-std::vector<TimeSpan> AddTimeSpanArray(std::string_view key, TimeSpan v, bool unique) {
-    return Add(key, v, unique, GetTexts<TimeSpan>, SetTexts<TimeSpan>);
-}
-
-std::vector<bool> SetBoolArray(std::string_view key, const std::vector<bool>& value) {
-    return SetBools(key, value);
-}
-std::vector<bool> GetBoolArray(std::string_view key) {
-    return GetBools(key);
-}
-std::vector<bool> GetBoolArray(std::string_view key, const std::vector<bool>& defaultValue) {
-    return GetOrSet(key, defaultValue, GetBools, SetBools);
-}
-std::vector<bool> GetBoolArray(std::string_view key, bool defaultValue, int size) {
-    return HasKey(key) ? GetBools(key) : SetBools(key, Repeated(defaultValue, size));
-}
+template struct ArraySetter<std::string>;
+template struct ArrayGetter<std::string, std::string_view>;
+template struct ArrayAdder<std::string, std::string_view>;
+template struct ArraySetter<int>;
+template struct ArrayGetter<int>;
+template struct ArrayAdder<int>;
+template struct ArraySetter<float>;
+template struct ArrayGetter<float>;
+template struct ArrayAdder<float>;
+template struct ArraySetter<bool>;
+template struct ArrayGetter<bool>;
+template struct ArraySetter<glm::vec2>;
+template struct ArrayGetter<glm::vec2>;
+template struct ArrayAdder<glm::vec2>;
+template struct ArraySetter<glm::vec3>;
+template struct ArrayGetter<glm::vec3>;
+template struct ArrayAdder<glm::vec3>;
+template struct ArraySetter<glm::quat>;
+template struct ArrayGetter<glm::quat>;
+template struct ArrayAdder<glm::quat>;
+template struct ArraySetter<engine::Color>;
+template struct ArrayGetter<engine::Color>;
+template struct ArrayAdder<engine::Color>;
+template struct ArraySetter<DateTime>;
+template struct ArrayGetter<DateTime>;
+template struct ArrayAdder<DateTime>;
+template struct ArraySetter<TimeSpan>;
+template struct ArrayGetter<TimeSpan>;
+template struct ArrayAdder<TimeSpan>;
 
 namespace {
 
@@ -495,65 +405,84 @@ T GetText(std::string_view key, T defaultValue, const char* reader) {
 
 }  // namespace
 
-// Single vectors, quaternions and colours are float arrays, not arrays of their own kind.
-glm::vec2 SetVector2(std::string_view key, glm::vec2 value) {
-    SetFloatArray(key, {value.x, value.y});
+namespace {
+
+// A single vector, quaternion or colour is a float array of its components, not an array of its
+// own kind. The components go through the element codec, so that they keep its order.
+template <class T>
+T SetComponents(std::string_view key, T value) {
+    using N = Numbers<T>;
+    Bytes bytes(1 + 4 * N::count);
+    Cursor put{bytes};
+    N::Put(put, value);
+    Cursor take{bytes};
+    std::vector<float> components(N::count);
+    for (float& c : components)
+        c = take.Float();
+    SetFloatArray(key, components);
     return value;
 }
+
+template <class T>
+T GetComponents(std::string_view key, T defaultValue) {
+    using N = Numbers<T>;
+    if (!HasKey(key))
+        return SetComponents(key, defaultValue);
+    const std::vector<float> components = GetFloatArray(key);
+    if (components.size() < static_cast<std::size_t>(N::count))
+        return defaultValue;
+    Bytes bytes(1 + 4 * N::count);
+    Cursor put{bytes};
+    for (int i = 0; i < N::count; ++i)
+        put.PutFloat(components[static_cast<std::size_t>(i)]);
+    Cursor take{bytes};
+    return N::Take(take);
+}
+
+}  // namespace
+
+glm::vec2 SetVector2(std::string_view key, glm::vec2 value) {
+    return SetComponents(key, value);
+}
 glm::vec2 GetVector2(std::string_view key) {
-    return GetVector2(key, glm::vec2(0, 0));
+    return GetComponents(key, glm::vec2(0, 0));
 }
 glm::vec2 GetVector2(std::string_view key, glm::vec2 defaultValue) {
-    if (!HasKey(key))
-        return SetVector2(key, defaultValue);
-    const auto n = GetFloatArray(key);
-    return n.size() >= 2 ? glm::vec2(n[0], n[1]) : defaultValue;
+    return GetComponents(key, defaultValue);
 }
 
 glm::vec3 SetVector3(std::string_view key, glm::vec3 value) {
-    SetFloatArray(key, {value.x, value.y, value.z});
-    return value;
+    return SetComponents(key, value);
 }
 glm::vec3 GetVector3(std::string_view key) {
-    return GetVector3(key, glm::vec3(0, 0, 0));
+    return GetComponents(key, glm::vec3(0, 0, 0));
 }
 glm::vec3 GetVector3(std::string_view key, glm::vec3 defaultValue) {
-    if (!HasKey(key))
-        return SetVector3(key, defaultValue);
-    const auto n = GetFloatArray(key);
-    return n.size() >= 3 ? glm::vec3(n[0], n[1], n[2]) : defaultValue;
+    return GetComponents(key, defaultValue);
 }
 
 glm::quat SetQuaternion(std::string_view key, glm::quat value) {
-    SetFloatArray(key, {value.x, value.y, value.z, value.w});
-    return value;
+    return SetComponents(key, value);
 }
 glm::quat GetQuaternion(std::string_view key) {
-    return GetQuaternion(key, glm::quat(1, 0, 0, 0));
+    return GetComponents(key, glm::quat(1, 0, 0, 0));
 }
 glm::quat GetQuaternion(std::string_view key, glm::quat defaultValue) {
-    if (!HasKey(key))
-        return SetQuaternion(key, defaultValue);
-    const auto n = GetFloatArray(key);
-    return n.size() >= 4 ? glm::quat(n[3], n[0], n[1], n[2]) : defaultValue;
+    return GetComponents(key, defaultValue);
 }
 
 engine::Color SetColor(std::string_view key, engine::Color value) {
-    SetFloatArray(key, {value.r, value.g, value.b, value.a});
-    return value;
+    return SetComponents(key, value);
 }
 engine::Color GetColor(std::string_view key) {
-    return GetColor(key, engine::Color{0, 0, 0, 0});
+    return GetComponents(key, engine::Color{0, 0, 0, 0});
 }
 engine::Color GetColor(std::string_view key, engine::Color defaultValue) {
-    if (!HasKey(key))
-        return SetColor(key, defaultValue);
-    const auto n = GetFloatArray(key);
-    return n.size() >= 4 ? engine::Color{n[0], n[1], n[2], n[3]} : defaultValue;
+    return GetComponents(key, defaultValue);
 }
 
 DateTime SetDateTime(std::string_view key, DateTime value) {
-    SetString(key, value.ToRoundTripString());
+    SetString(key, Texts<DateTime>::Write(value));
     return value;
 }
 DateTime GetDateTime(std::string_view key) {
@@ -564,7 +493,7 @@ DateTime GetDateTime(std::string_view key, DateTime defaultValue) {
 }
 
 TimeSpan SetTimeSpan(std::string_view key, TimeSpan value) {
-    SetString(key, value.ToConstantString());
+    SetString(key, Texts<TimeSpan>::Write(value));
     return value;
 }
 TimeSpan GetTimeSpan(std::string_view key) {

@@ -33,12 +33,6 @@ std::int64_t Sub(std::int64_t a, std::int64_t b) {
     return static_cast<std::int64_t>(static_cast<std::uint64_t>(a) - static_cast<std::uint64_t>(b));
 }
 
-std::string CheckedKey(std::string_view key, SyncMode syncMode) {
-    if (syncMode != SyncMode::None && key.empty())
-        throw std::invalid_argument("A secure value that is kept between runs needs a key");
-    return std::string(key);
-}
-
 // Fixed-point amounts and sums stay within 2^58, so that ten slots add up without overflow.
 constexpr std::int64_t kFixedLimit = std::int64_t(1) << 58;
 
@@ -49,21 +43,23 @@ void CheckFixed(std::int64_t units) {
 
 }  // namespace
 
+void SafeValueSync::BindKey(std::string_view keyName, SyncMode mode) {
+    if (mode != SyncMode::None && keyName.empty())
+        throw std::invalid_argument("A secure value that is kept between runs needs a key");
+    key = std::string(keyName);
+    syncMode = mode;
+}
+
 // SafeInt
 
 void SafeInt::Init(int n, std::string_view keyName, SyncMode mode) {
-    key = CheckedKey(keyName, mode);
-    syncMode = mode;
-    if (syncMode != SyncMode::None)
-        n = SafeData::Get(key, n, syncMode);
-    Reset(n);
+    Reset(Bind(n, keyName, mode));
 }
 
 int SafeInt::Reset(int n) {
     rnd = DrawOffset();
     fake = Add(n, rnd);
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, n, syncMode);
+    Store(n);
     return n;
 }
 
@@ -75,26 +71,20 @@ int SafeInt::Incr(int amount) {
     tmp = Add(Sub(fake, rnd), amount);
     rnd = DrawOffset();
     fake = Add(tmp, rnd);
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, tmp, syncMode);
+    Store(tmp);
     return tmp;
 }
 
 // SafeBool
 
 void SafeBool::Init(bool isTrue, std::string_view keyName, SyncMode mode) {
-    key = CheckedKey(keyName, mode);
-    syncMode = mode;
-    if (syncMode != SyncMode::None)
-        isTrue = SafeData::Get(key, isTrue, syncMode);
-    Reset(isTrue);
+    Reset(Bind(isTrue, keyName, mode));
 }
 
 bool SafeBool::Reset(bool isTrue) {
     rnd = DrawOffset();
     fake = isTrue ? rnd : -1;
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, isTrue, syncMode);
+    Store(isTrue);
     return isTrue;
 }
 
@@ -106,20 +96,15 @@ bool SafeBool::Toggle() {
     tmp = !Get();
     rnd = DrawOffset();
     fake = tmp ? rnd : -1;
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, tmp, syncMode);
+    Store(tmp);
     return tmp;
 }
 
 // SafeFloat
 
 void SafeFloat::Init(float n, std::string_view keyName, SyncMode mode) {
-    key = CheckedKey(keyName, mode);
-    syncMode = mode;
     precision = 100000;
-    if (syncMode != SyncMode::None)
-        n = SafeData::Get(key, n, syncMode);
-    Reset(n);
+    Reset(Bind(n, keyName, mode));
 }
 
 std::int64_t SafeFloat::Units(float n) const {
@@ -158,8 +143,7 @@ float SafeFloat::Reset(float n) {
     rnd = DrawOffset();
     tmp = Calc();
     fake = Add(tmp, static_cast<std::int64_t>(rnd));
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, n, syncMode);
+    Store(n);
     return n;
 }
 
@@ -182,8 +166,7 @@ float SafeFloat::Incr(float n) {
     tmp = Calc();
     fake = Add(tmp, static_cast<std::int64_t>(rnd));
     const float value = static_cast<float>(static_cast<double>(tmp) / precision);
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, value, syncMode);
+    Store(value);
     return value;
 }
 
@@ -194,11 +177,7 @@ bool SafeFloat::Equal(float n) const {
 // SafeDouble
 
 void SafeDouble::Init(double n, std::string_view keyName, SyncMode mode) {
-    key = CheckedKey(keyName, mode);
-    syncMode = mode;
-    if (syncMode != SyncMode::None)
-        n = SafeData::Get(key, n, syncMode);
-    Reset(n);
+    Reset(Bind(n, keyName, mode));
 }
 
 double SafeDouble::Reset(double n) {
@@ -218,8 +197,7 @@ double SafeDouble::Reset(double n) {
     p = decimals;
     rnd = DrawOffset();
     fake = Add(tmp, static_cast<std::int64_t>(rnd));
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, n, syncMode);
+    Store(n);
     return n;
 }
 
@@ -244,8 +222,7 @@ bool SafeDouble::Equal(double n) const {
 // SafeString
 
 void SafeString::Init(std::optional<std::string> n, std::string_view keyName, SyncMode mode) {
-    key = CheckedKey(keyName, mode);
-    syncMode = mode;
+    BindKey(keyName, mode);
     if (syncMode == SyncMode::None) {
         tmp = std::move(n);
         return;
@@ -271,16 +248,13 @@ std::optional<std::string> SafeString::Get() const {
 // SafeBigInteger
 
 void SafeBigInteger::Init(const BigInteger& n, std::string_view keyName, SyncMode mode) {
-    key = CheckedKey(keyName, mode);
-    syncMode = mode;
-    Reset(syncMode != SyncMode::None ? SafeData::Get(key, n, syncMode) : n);
+    Reset(Bind(n, keyName, mode));
 }
 
 BigInteger SafeBigInteger::Reset(const BigInteger& n) {
     rnd = DrawOffset();
     fake = n + BigInteger(rnd);
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, n, syncMode);
+    Store(n);
     return n;
 }
 
@@ -292,8 +266,7 @@ BigInteger SafeBigInteger::Incr(const BigInteger& amount) {
     tmp = Get() + amount;
     rnd = DrawOffset();
     fake = tmp + BigInteger(rnd);
-    if (syncMode != SyncMode::None)
-        SafeData::Set(key, tmp, syncMode);
+    Store(tmp);
     return tmp;
 }
 

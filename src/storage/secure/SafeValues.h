@@ -19,7 +19,28 @@ namespace Tavik {
 /// A synced value needs a key: an empty one with a mode other than None throws
 /// `std::invalid_argument`.
 
-class SafeInt {
+/// The key and mode that each secure value is kept under between runs.
+class SafeValueSync {
+protected:
+    /// Takes the key and mode, and returns the stored value when the value is kept, else `n`.
+    template <class T>
+    T Bind(T n, std::string_view keyName, SyncMode mode) {
+        BindKey(keyName, mode);
+        return syncMode != SyncMode::None ? SafeData::Get(key, n, syncMode) : n;
+    }
+    void BindKey(std::string_view keyName, SyncMode mode);
+    /// Writes `value` through when the value is kept.
+    template <class T>
+    void Store(const T& value) const {
+        if (syncMode != SyncMode::None)
+            SafeData::Set(key, value, syncMode);
+    }
+
+    SyncMode syncMode = SyncMode::None;
+    std::string key;
+};
+
+class SafeInt : SafeValueSync {
 public:
     explicit SafeInt(int n = 0, std::string_view key = {}, SyncMode syncMode = SyncMode::None) {
         Init(n, key, syncMode);
@@ -36,11 +57,9 @@ private:
     std::int32_t rnd = 0;
     std::int32_t fake = 0;
     std::int32_t tmp = 0;
-    SyncMode syncMode = SyncMode::None;
-    std::string key;
 };
 
-class SafeBool {
+class SafeBool : SafeValueSync {
 public:
     explicit SafeBool(bool isTrue = false, std::string_view key = {}, SyncMode syncMode = SyncMode::None) {
         Init(isTrue, key, syncMode);
@@ -59,14 +78,12 @@ private:
     std::int32_t rnd = 0;
     std::int32_t fake = -1;
     bool tmp = false;
-    SyncMode syncMode = SyncMode::None;
-    std::string key;
 };
 
 /// A float kept as a fixed-point number of `precision` units per 1.0 (100000 unless changed).
 /// A value whose fixed-point form would not fit (beyond about ±2.8e12 at the usual precision),
 /// or that is not a number, throws `std::out_of_range` and changes nothing.
-class SafeFloat {
+class SafeFloat : SafeValueSync {
 public:
     explicit SafeFloat(float n = 0, std::string_view key = {}, SyncMode syncMode = SyncMode::None) {
         Init(n, key, syncMode);
@@ -93,13 +110,11 @@ private:
     int precision = 100000;
     std::array<std::int64_t, 10> queue{};
     int queueIndex = 0;
-    SyncMode syncMode = SyncMode::None;
-    std::string key;
 };
 
 /// A double kept to three decimals. A value whose whole part does not fit in 64 bits, or that is
 /// not a number, throws `std::out_of_range` and changes nothing.
-class SafeDouble {
+class SafeDouble : SafeValueSync {
 public:
     explicit SafeDouble(double n = 0, std::string_view key = {}, SyncMode syncMode = SyncMode::None) {
         Init(n, key, syncMode);
@@ -119,13 +134,11 @@ private:
     std::int64_t tmp = 0;  // the whole part, without its sign
     int p = 0;             // the three decimals after the point
     bool negative = false;
-    SyncMode syncMode = SyncMode::None;
-    std::string key;
 };
 
 /// A text, held in memory in memory mode; a synced one is read from the store on every `Get`, so
 /// it sees what another holder of the same key stored.
-class SafeString {
+class SafeString : SafeValueSync {
 public:
     explicit SafeString(std::optional<std::string> n = std::nullopt, std::string_view key = {},
                         SyncMode syncMode = SyncMode::None) {
@@ -138,11 +151,9 @@ public:
 
 private:
     std::optional<std::string> tmp;
-    SyncMode syncMode = SyncMode::None;
-    std::string key;
 };
 
-class SafeBigInteger {
+class SafeBigInteger : SafeValueSync {
 public:
     explicit SafeBigInteger(int n = 0, std::string_view key = {}, SyncMode syncMode = SyncMode::None) {
         Init(BigInteger(n), key, syncMode);
@@ -161,8 +172,6 @@ private:
     std::int32_t rnd = 0;
     BigInteger fake;
     BigInteger tmp;
-    SyncMode syncMode = SyncMode::None;
-    std::string key;
 };
 
 }  // namespace Tavik

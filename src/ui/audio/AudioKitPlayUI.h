@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/widgets/EventHandler.h"
 #include "foundation/task/Task.h"
 #include "ui/audio/AudioKitPlayBase.h"
+#include "ui/audio/WidgetTrigger.h"
 
 namespace Tavik {
 
@@ -13,7 +13,7 @@ namespace Tavik {
 /// enabled (or `passCheckEnabled`). `OnMouseOver` and `OnPress` ignore a repeated state. A change
 /// plays after `eventDelay` seconds of game time; once scheduled it is not cancelled. The change
 /// callbacks are hooked up at the end of the frame in which the component starts.
-class AudioKitPlayUI : public AudioKitPlayBase, public engine::widgets::EventHandler {
+class AudioKitPlayUI : public AudioKitPlayBase, public WidgetTrigger<AudioKitPlayUI> {
 public:
     enum class Trigger {
         None = 0,
@@ -41,13 +41,6 @@ public:
     void Describe(engine::Fields& fields) override;
     bool canPlay() const override;
 
-    void OnClick() override;
-    void OnHover(bool over) override;
-    void OnPress(bool pressed) override;
-    void OnSelect(bool selected) override;
-    void OnChangeBool();
-    void OnChangeFloat();
-
 protected:
     void Created() override;
     void Started() override;
@@ -55,10 +48,9 @@ protected:
     void Disabled() override;
 
 private:
-    void HookUp();
+    friend WidgetTrigger<AudioKitPlayUI>;
     void PlayChange();
 
-    bool isOver = false;
     Task hookUp;
 };
 

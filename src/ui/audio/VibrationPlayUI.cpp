@@ -4,7 +4,6 @@
 
 #include "engine/core/Object.h"
 #include "engine/widgets/Button.h"
-#include "engine/widgets/Toggle.h"
 #include "engine/widgets/WidgetTween.h"
 #include "foundation/scene/SceneObjectExtension.h"
 #include "foundation/task/TaskUtil.h"
@@ -80,73 +79,21 @@ void VibrationPlayUI::Cancel() {
     delayCall = {};
 }
 
-void VibrationPlayUI::OnClick() {
-    if (canPlay() && trigger == Trigger::OnClick)
-        Play();
-}
-
-void VibrationPlayUI::OnHover(bool over) {
-    if (!TriggerSupport::AcceptState(isOver, over, trigger == Trigger::OnMouseOver))
-        return;
-    if (canPlay() && trigger == (over ? Trigger::OnMouseOver : Trigger::OnMouseOut))
-        Play();
-}
-
-void VibrationPlayUI::OnPress(bool pressed) {
-    if (!TriggerSupport::AcceptState(isOver, pressed, trigger == Trigger::OnPress))
-        return;
-    if (canPlay() && trigger == (pressed ? Trigger::OnPress : Trigger::OnRelease))
-        Play();
-}
-
-void VibrationPlayUI::OnSelect(bool selected) {
-    if (canPlay() && TriggerSupport::AcceptSelect(selected))
-        OnHover(selected);
-}
-
-void VibrationPlayUI::OnChangeBool() {
-    if (!canPlay() || trigger != Trigger::OnChange)
-        return;
-    if (checkChangedValue) {
-        auto* toggle = TriggerSupport::FindToggle(object());
-        if (!toggle || toggle->value() != changedValueBool)
-            return;
-    }
-    Play();
-}
-
-void VibrationPlayUI::OnChangeFloat() {
-    if (!canPlay() || trigger != Trigger::OnChange)
-        return;
-    if (checkChangedValue) {
-        ICounterProgress* counter = TriggerSupport::FindCounter(object());
-        if (!counter || counter->progress() != changedValueFloat)
-            return;
-    }
-    Play();
-}
-
 void VibrationPlayUI::OnTweenFinished() {
-    if (canPlay() && trigger == Trigger::OnUITweenEnd)
-        Play();
+    Fire(Trigger::OnUITweenEnd);
 }
 
 void VibrationPlayUI::Created() {
-    if (canPlay() && trigger == Trigger::OnCreated)
-        Play();
+    Fire(Trigger::OnCreated);
 }
 
 void VibrationPlayUI::Started() {
-    if (canPlay() && trigger == Trigger::OnStart)
-        Play();
+    Fire(Trigger::OnStart);
     hookUp = TriggerSupport::AtEndOfFrame({this, &VibrationPlayUI::HookUp});
 }
 
 void VibrationPlayUI::HookUp() {
-    if (auto* toggle = TriggerSupport::FindToggle(object()))
-        toggle->onChange.AddUnique({this, &VibrationPlayUI::OnChangeBool});
-    if (ICounterProgress* counter = TriggerSupport::FindCounter(object()))
-        counter->onChange().AddUnique({this, &VibrationPlayUI::OnChangeFloat});
+    HookUpChanges();
     if (trigger == Trigger::OnUITweenEnd)
         if (engine::widgets::WidgetTween* tween = ResolveTween())
             tween->onFinished.AddUnique({this, &VibrationPlayUI::OnTweenFinished});

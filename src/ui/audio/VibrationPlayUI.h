@@ -2,9 +2,9 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/widgets/EventHandler.h"
 #include "foundation/task/Task.h"
 #include "ui/audio/Haptics.h"
+#include "ui/audio/WidgetTrigger.h"
 
 namespace engine::widgets {
 class WidgetTween;
@@ -19,7 +19,7 @@ namespace Tavik {
 /// A second event within the delay replaces the first, so one vibration follows. Disabling or
 /// destroying the component cancels what is pending: an `OnDeactivate` vibration therefore comes
 /// only without a delay, and its repeat is cut. Whether anything is felt is for the device to say.
-class VibrationPlayUI : public engine::Component, public engine::widgets::EventHandler {
+class VibrationPlayUI : public engine::Component, public WidgetTrigger<VibrationPlayUI> {
 public:
     enum class Trigger {
         None = 0,
@@ -63,12 +63,6 @@ public:
     /// One step of a repeat.
     void Repeat();
 
-    void OnClick() override;
-    void OnHover(bool over) override;
-    void OnPress(bool pressed) override;
-    void OnSelect(bool selected) override;
-    void OnChangeBool();
-    void OnChangeFloat();
     void OnTweenFinished();
 
 protected:
@@ -79,11 +73,13 @@ protected:
     void Destroyed() override;
 
 private:
+    friend WidgetTrigger<VibrationPlayUI>;
+    /// A change plays through the delay rule, as every trigger does.
+    void PlayChange() { Play(); }
     engine::widgets::WidgetTween* ResolveTween();
     void HookUp();
     void Cancel();
 
-    bool isOver = false;
     Task delayCall;
     Task hookUp;
     int repeatCount = 0;

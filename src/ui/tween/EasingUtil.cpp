@@ -6,6 +6,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/animation/Ease.h"
 #include "foundation/math/SinLookup.h"
 
 namespace Tavik::EasingUtil {
@@ -23,24 +24,10 @@ float CurveCos(float radians) {
     return SinLookup::CosWithRadian(radians);
 }
 
-float Power(float x, int n) {
-    float result = x;
-    for (int i = 1; i < n; ++i)
-        result *= x;
-    return result;
-}
-
-float PolyIn(int n, float t, float b, float c, float d) {
-    return c * Power(t / d, n) + b;
-}
-float PolyOut(int n, float t, float b, float c, float d) {
-    return c * (1 - Power(1 - t / d, n)) + b;
-}
-float PolyInOut(int n, float t, float b, float c, float d) {
-    const float u = 2 * (t / d);
-    if (u < 1)
-        return c / 2 * Power(u, n) + b;
-    return c / 2 * (2 - Power(2 - u, n)) + b;
+// The polynomial and bounce curves are the tweens' own eases, scaled to the change: the same
+// numbers to the bit, as halving the change or the eased fraction rounds alike.
+float Scaled(engine::Ease ease, float t, float b, float c, float d) {
+    return c * engine::Eases::Evaluate(ease, t / d) + b;
 }
 
 // Eases out to the midpoint at half time, then in from there.
@@ -49,22 +36,6 @@ float OutIn(Out out, In in, float t, float b, float c, float d) {
     if (t < d / 2)
         return out(2 * t, b, c / 2, d);
     return in(2 * t - d, b + c / 2, c / 2, d);
-}
-
-float BounceShape(float x) {
-    constexpr float k = 7.5625f;
-    if (x < 1 / 2.75f)
-        return k * x * x;
-    if (x < 2 / 2.75f) {
-        x -= 1.5f / 2.75f;
-        return k * x * x + 0.75f;
-    }
-    if (x < 2.5f / 2.75f) {
-        x -= 2.25f / 2.75f;
-        return k * x * x + 0.9375f;
-    }
-    x -= 2.625f / 2.75f;
-    return k * x * x + 0.984375f;
 }
 
 float ElasticWave(float v, float d, float period) {
@@ -92,52 +63,52 @@ float SineOutIn(float t, float b, float c, float d) {
 }
 
 float QuadIn(float t, float b, float c, float d) {
-    return PolyIn(2, t, b, c, d);
+    return Scaled(engine::Ease::InQuad, t, b, c, d);
 }
 float QuadOut(float t, float b, float c, float d) {
-    return PolyOut(2, t, b, c, d);
+    return Scaled(engine::Ease::OutQuad, t, b, c, d);
 }
 float QuadInOut(float t, float b, float c, float d) {
-    return PolyInOut(2, t, b, c, d);
+    return Scaled(engine::Ease::InOutQuad, t, b, c, d);
 }
 float QuadOutIn(float t, float b, float c, float d) {
     return OutIn(QuadOut, QuadIn, t, b, c, d);
 }
 
 float CubicIn(float t, float b, float c, float d) {
-    return PolyIn(3, t, b, c, d);
+    return Scaled(engine::Ease::InCubic, t, b, c, d);
 }
 float CubicOut(float t, float b, float c, float d) {
-    return PolyOut(3, t, b, c, d);
+    return Scaled(engine::Ease::OutCubic, t, b, c, d);
 }
 float CubicInOut(float t, float b, float c, float d) {
-    return PolyInOut(3, t, b, c, d);
+    return Scaled(engine::Ease::InOutCubic, t, b, c, d);
 }
 float CubicOutIn(float t, float b, float c, float d) {
     return OutIn(CubicOut, CubicIn, t, b, c, d);
 }
 
 float QuartIn(float t, float b, float c, float d) {
-    return PolyIn(4, t, b, c, d);
+    return Scaled(engine::Ease::InQuart, t, b, c, d);
 }
 float QuartOut(float t, float b, float c, float d) {
-    return PolyOut(4, t, b, c, d);
+    return Scaled(engine::Ease::OutQuart, t, b, c, d);
 }
 float QuartInOut(float t, float b, float c, float d) {
-    return PolyInOut(4, t, b, c, d);
+    return Scaled(engine::Ease::InOutQuart, t, b, c, d);
 }
 float QuartOutIn(float t, float b, float c, float d) {
     return OutIn(QuartOut, QuartIn, t, b, c, d);
 }
 
 float QuintIn(float t, float b, float c, float d) {
-    return PolyIn(5, t, b, c, d);
+    return Scaled(engine::Ease::InQuint, t, b, c, d);
 }
 float QuintOut(float t, float b, float c, float d) {
-    return PolyOut(5, t, b, c, d);
+    return Scaled(engine::Ease::OutQuint, t, b, c, d);
 }
 float QuintInOut(float t, float b, float c, float d) {
-    return PolyInOut(5, t, b, c, d);
+    return Scaled(engine::Ease::InOutQuint, t, b, c, d);
 }
 float QuintOutIn(float t, float b, float c, float d) {
     return OutIn(QuintOut, QuintIn, t, b, c, d);
@@ -198,7 +169,7 @@ float BackOutIn(float t, float b, float c, float d) {
 }
 
 float BounceOut(float t, float b, float c, float d) {
-    return c * BounceShape(t / d) + b;
+    return Scaled(engine::Ease::OutBounce, t, b, c, d);
 }
 float BounceIn(float t, float b, float c, float d) {
     return c - BounceOut(d - t, 0, c, d) + b;

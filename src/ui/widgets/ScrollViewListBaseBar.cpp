@@ -209,8 +209,7 @@ void ScrollViewListBase::StartAnimation() {
 void ScrollViewListBase::StartScaleAnimation() {
     if (!itemScaleAct)
         return;
-    StopRoutine(doScaleAnimation);
-    doScaleAnimation = {};
+    StopScaleAnimation();
     if (itemList)
         doScaleAnimation = StartRoutine(DoScaleAnimation(this));
 }
@@ -225,8 +224,7 @@ void ScrollViewListBase::StopScaleAnimation() {
 void ScrollViewListBase::StartDistanceAnimation() {
     if (!itemDistanceAct)
         return;
-    StopRoutine(doDistanceAnimation);
-    doDistanceAnimation = {};
+    StopDistanceAnimation();
     if (itemList)
         doDistanceAnimation = StartRoutine(DoDistanceAnimation(this));
 }

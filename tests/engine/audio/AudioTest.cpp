@@ -314,5 +314,43 @@ TEST_F(AudioFramesTest, FadesRunOnTheFramesRealTime) {
     EXPECT_NEAR(backend.voices().begin()->second.volume, 1.0f, 1e-6);
 }
 
+// Music asks its back end for a stream; effects, and a track already decoded whole, do not.
+TEST(AudioStreamTest, MusicIsReadAsItPlays) {
+    struct Counting : SilentAudioBackend {
+        int decoded = 0;
+        int streamed = 0;
+        SoundId Load(const std::string& path) override {
+            ++decoded;
+            return SilentAudioBackend::Load(path);
+        }
+        SoundId LoadStream(const std::string& path) override {
+            ++streamed;
+            return SilentAudioBackend::Load(path);
+        }
+    };
+    test::TempFolder folder;
+    test::WriteWav(folder.path() / "song.wav", 80000);
+    auto owned = std::make_unique<Counting>();
+    Counting& backend = *owned;
+    Audio audio(std::move(owned));
+    audio.Load(Index({{"BGM", 1, {{"calm", "song.wav"}, {"busy", "song.wav"}, {"jingle", "song.wav"}}}}),
+               folder.path());
+
+    audio.PlayMusic("calm");
+    audio.PlayMusic("busy");
+    audio.PlayMusic("calm");
+    EXPECT_EQ(backend.streamed, 2);
+    EXPECT_EQ(backend.decoded, 0);
+    EXPECT_TRUE(audio.IsLoaded("calm"));
+    EXPECT_TRUE(audio.IsPlaying("calm"));
+
+    audio.Play("busy");  // as an effect: decoded, beside its stream
+    audio.Preload("jingle");
+    audio.PlayMusic("jingle");
+    EXPECT_EQ(backend.decoded, 2);
+    EXPECT_EQ(backend.streamed, 2);
+    EXPECT_EQ(audio.music(), "jingle");
+}
+
 }  // namespace
 }  // namespace engine

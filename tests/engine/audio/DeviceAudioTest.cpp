@@ -63,6 +63,42 @@ TEST(DeviceAudioTest, DevicePlaysPitchesAndStops) {
     EXPECT_EQ(device->Play(0, 1, 1, false), 0u);
 }
 
+// Music is read from its file as it plays; the device keeps one such stream.
+TEST(DeviceAudioTest, MusicStreamsOneTrackAtATime) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    auto device = OpenAudioDevice();
+    ASSERT_EQ(dynamic_cast<SilentAudioBackend*>(device.get()), nullptr) << "the dummy driver did not open";
+
+    const auto title = device->LoadStream((ContentAudio() / "bgm" / "title.ogg").string());
+    const auto play = device->LoadStream((ContentAudio() / "bgm" / "play.ogg").string());
+    const auto effect = device->Load((ContentAudio() / "sfx" / "bomb_explode.ogg").string());
+    ASSERT_NE(title, 0u);
+    ASSERT_NE(play, 0u);
+    EXPECT_NEAR(*device->Length(title), 57.6, 0.05);
+
+    const auto first = device->Play(title, 1, 1, true);
+    const auto shot = device->Play(effect, 1, 1, false);
+    ASSERT_NE(first, 0u);
+    EXPECT_TRUE(device->IsPlaying(first));
+    device->Pause(first);
+    EXPECT_TRUE(device->IsPlaying(first));
+    device->Resume(first);
+
+    const auto second = device->Play(play, 0.5f, 1, true);
+    EXPECT_NE(second, first);
+    EXPECT_FALSE(device->IsPlaying(first)) << "the stream went to the next track";
+    EXPECT_TRUE(device->IsPlaying(second));
+    EXPECT_TRUE(device->IsPlaying(shot)) << "effects play beside the stream";
+    device->Stop(first);  // an ended voice: no effect on the one that sounds
+    EXPECT_TRUE(device->IsPlaying(second));
+    device->Stop(second);
+    EXPECT_FALSE(device->IsPlaying(second));
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(device->LoadStream("no/such/file.ogg"), 0u);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("no/such/file.ogg"), std::string::npos);
+}
+
 TEST(SoundFileLengthTest, ReadsWavAndOggHeaders) {
     test::TempFolder folder;
     test::WriteWav(folder.path() / "half.wav", 4000, 8000);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/graphics/Atlas.h"
 #include "engine/graphics/AtlasIndex.h"
 #include "engine/graphics/Image.h"
 
@@ -53,6 +54,30 @@ TEST(AtlasIndex, NamesTheLineOfWhatItCannotRead) {
 TEST(AtlasIndex, AListOfTheWrongLengthIsAnError) {
     AtlasIndex index = AtlasIndex::Parse("sprites:\n  a: {border: [1, 2, 3]}\n", "x.yaml");
     EXPECT_THROW(index.Find("a")->Get("border", 4), GraphicsError);
+}
+
+TEST(AtlasIndex, ASpriteMayBeBakedAtADensityOfItsOwn) {
+    AtlasIndex index = AtlasIndex::Parse(
+        "size: [512, 256]\n"
+        "pixelsPerUnit: 100\n"
+        "sprites:\n"
+        "  ball: {rect: [0, 0, 100, 100]}\n"
+        "  arena: {rect: [100, 0, 400, 200], pixelsPerUnit: 160, pivot: [0.5, 0]}\n",
+        "game.yaml");
+    EXPECT_EQ(index.Find("arena")->Get("pixelsPerUnit", 1), (std::vector<float>{160}));
+    std::shared_ptr<Atlas> atlas = Atlas::FromIndex(index, nullptr, "game");
+    EXPECT_EQ(atlas->Find("ball")->pixelsPerUnit, 100);
+    EXPECT_EQ(atlas->Find("arena")->pixelsPerUnit, 160);
+    EXPECT_EQ(atlas->Find("arena")->unitSize(), glm::vec2(2.5f, 1.25f));
+    EXPECT_EQ(atlas->Find("arena")->pivot, glm::vec2(0.5f, 0));
+
+    for (const char* bad : {"  a: {rect: [0, 0, 8, 8], pixelsPerUnit: 0}\n", "  a: {rect: [0, 0, 8, 8], scale: 2 3}\n",
+                            "  a: {rect: [0, 0, 8, 8] pivot: [0, 0]}\n"}) {
+        EXPECT_THROW(
+            Atlas::FromIndex(AtlasIndex::Parse(std::string("size: [8, 8]\nsprites:\n") + bad, "x.yaml"), nullptr, "x"),
+            GraphicsError)
+            << bad;
+    }
 }
 
 }  // namespace

@@ -6,7 +6,11 @@
 namespace {
 
 namespace TU = Tavik::TimeUtil;
-using std::chrono::milliseconds;
+
+/// A moment `ms` milliseconds after the epoch.
+Tavik::DateTime AfterEpoch(std::int64_t ms) {
+    return {TU::UNIX_EPOCH.ticks + ms * 10'000, Tavik::DateTimeKind::Utc};
+}
 
 TEST(TimeUtil, Countdowns) {
     struct Case {
@@ -47,13 +51,17 @@ TEST(TimeUtil, RelativePhrases) {
 }
 
 TEST(TimeUtil, Calendar) {
-    EXPECT_EQ(TU::GetTimeStamp(TU::UNIX_EPOCH + milliseconds(2500)), 2);
-    EXPECT_EQ(TU::GetTimeStamp(TU::UNIX_EPOCH + milliseconds(3500)), 4);
+    EXPECT_EQ(TU::GetTimeStamp(AfterEpoch(2500)), 2);
+    EXPECT_EQ(TU::GetTimeStamp(AfterEpoch(3500)), 4);
     EXPECT_EQ(TU::GetTimeStamp(TU::ConvertTimeStampToDateTime(int64_t{1} << 40)), INT_MAX);
     EXPECT_EQ(TU::GetYYMMDD(1135987200), 51231);  // 2005-12-31
     EXPECT_EQ(TU::GetTimeStamp(TU::GetDateTimeFromYYYYMMDD("20260105")), 1767571200);
     EXPECT_THROW(TU::GetDateTimeFromYYYYMMDD("20260230"), std::invalid_argument);
     EXPECT_THROW(TU::GetDateTimeFromYYYYMMDD("2026015"), std::invalid_argument);
+    EXPECT_THROW(TU::GetDateTimeFromYYYYMMDD("00000101"), std::invalid_argument);
+    // Before the epoch the day still starts at its midnight.
+    EXPECT_EQ(TU::GetYYMMDD(-1), 691231);
+    EXPECT_EQ(TU::GetTimeStamp(AfterEpoch(-1500)), -2);
 }
 
 TEST(TimeUtil, ReadsTheEnginesClock) {

@@ -1,56 +1,55 @@
 // The in-game screen as a player sees it, drawn into a real window: play under way, the revive
-// offer and the game-over panel. The pictures are kept for a person to look at.
+// offer and the game-over panel. Set GORPY_KEEP_FRAMES to a folder to keep the pictures for a
+// person to look at.
+#include <algorithm>
 #include <cstdio>
-#include <filesystem>
-#include <memory>
+#include <vector>
 
 #include "../GameFixture.h"
 #include "engine/graphics/ColorBytes.h"
-#include "engine/graphics/DrawStep.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/display/KeepDrivers.h"
-#include "engine/window/Window.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Root.h"
+#include "game/display/PictureWindow.h"
 #include "game/screens/ingame/VWidgetUseItem.h"
 
 namespace {
 
 class InGamePictureTest : public GameTest {
 protected:
-    void SetUp() override {
-        try {
-            window = std::make_unique<engine::Window>(engine::WindowSettings{540, 960, "in game"});
-        } catch (const engine::WindowError& e) {
-            GTEST_FAIL() << "drawing needs a display: " << e.what();
-        }
-        drawing::KeepDriversLoaded();
-        graphics = std::make_unique<engine::gfx::Graphics>();
-        step = std::make_unique<engine::DrawStep>(*window, *graphics);
-        engine.AddStage(engine::Stage::Draw, engine::Callback<>([this] { step->Draw(); }));
-    }
-    void TearDown() override {
-        step.reset();
-        graphics.reset();
-        window.reset();
-    }
-    /// Saves what is on the screen now under the temporary folder and returns it.
-    engine::gfx::Image Keep(const std::string& name) {
-        engine::gfx::Image shot = graphics->CaptureScreen();
-        const auto picture = std::filesystem::temp_directory_path() / ("gorpy-ingame-" + name + ".png");
-        shot.SavePng(picture);
-        std::printf("%s: %s\n", name.c_str(), picture.c_str());
-        return shot;
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(pictures.Open({540, 960, "in game"}, &engine)); }
+    void TearDown() override { pictures.Close(); }
+    engine::gfx::Image Keep(const std::string& name) { return pictures.Keep("ingame-" + name); }
     /// The colour at an offset (screen pixels) from a widget's centre.
     engine::Color At(const engine::gfx::Image& shot, const engine::Object& widget, glm::vec2 offset) {
         const glm::vec2 p = UiToScreen(widget) + offset;
         return shot.Pixel(static_cast<int>(p.x), shot.height() - 1 - static_cast<int>(p.y));
     }
 
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::gfx::Graphics> graphics;
-    std::unique_ptr<engine::DrawStep> step;
+    PictureWindow pictures;
 };
+
+/// The screen rectangle (x0, y0, x1, y1) of what a widget draws: a label's glyphs, else its box.
+glm::vec4 Drawn(engine::widgets::Widget& widget) {
+    engine::Camera& ui = engine::widgets::Root::For(widget.object())->camera();
+    glm::vec4 r{1e9f, 1e9f, -1e9f, -1e9f};
+    auto add = [&](glm::vec2 local) {
+        const glm::vec3 p = ui.WorldToScreenPoint(widget.object().TransformPoint(glm::vec3(local, 0)));
+        r = {std::min(r.x, p.x), std::min(r.y, p.y), std::max(r.z, p.x), std::max(r.w, p.y)};
+    };
+    if (dynamic_cast<engine::widgets::Label*>(&widget)) {
+        for (const auto& v : widget.geometry().vertices())
+            add(glm::vec2(v.position));
+    } else {
+        const glm::vec4 box = widget.drawingRect();
+        add({box.x, box.y});
+        add({box.z, box.w});
+    }
+    return r;
+}
+
+bool Overlap(glm::vec4 a, glm::vec4 b) {
+    return std::min(a.z, b.z) > std::max(a.x, b.x) && std::min(a.w, b.w) > std::max(a.y, b.y);
+}
 
 bool Near(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
@@ -71,8 +70,8 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     ASSERT_TRUE(WaitForAim());
     const engine::gfx::Image play = Keep("play");
     // The backdrop, the field's atlas, the HUD's atlases and the glyph pages: a handful of draws.
-    std::printf("draw calls in play: %d\n", graphics->stats().drawCalls);
-    EXPECT_LE(graphics->stats().drawCalls, 12);
+    std::printf("draw calls in play: %d\n", pictures.graphics->stats().drawCalls);
+    EXPECT_LE(pictures.graphics->stats().drawCalls, 12);
     EXPECT_TRUE(
         Near(At(play, screen().btnUseItemBomb->btnUse->object(), {-38, 0}), engine::gfx::ColorFromBytes(255, 179, 71)))
         << "the bomb button's face";
@@ -85,6 +84,28 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     const engine::gfx::Image offer = Keep("continue");
     engine::Object& revive = *nav().topPanel()->object().Find("Window/Revive");
     EXPECT_TRUE(Near(At(offer, revive, {-130, 0}), engine::gfx::ColorFromBytes(79, 207, 95))) << "the revive button";
+    // The offer's coin balance sits clear of the dimmed HUD's texts and of the card.
+    engine::Object& coins = *nav().topPanel()->object().Find("Coins");
+    std::vector<glm::vec4> counter;
+    for (const char* part : {"Back", "Coin", "Count"})
+        counter.push_back(Drawn(*coins.Find(part)->GetComponent<engine::widgets::Widget>()));
+    std::vector<engine::Object*> clearOf{nav().topPanel()->object().Find("Window/Shadow")};
+    auto under = [](const engine::Object* o, const engine::Object& root) {
+        for (; o; o = o->parent())
+            if (o == &root)
+                return true;
+        return false;
+    };
+    for (engine::widgets::Widget* widget : engine::widgets::Widget::all()) {
+        auto* label = dynamic_cast<engine::widgets::Label*>(widget);
+        if (label && !label->text.empty() && label->isVisible() && under(&label->object(), screen().object()) &&
+            !under(&label->object(), nav().topPanel()->object()))
+            clearOf.push_back(&label->object());
+    }
+    EXPECT_GT(clearOf.size(), 5u);
+    for (engine::Object* other : clearOf)
+        for (const glm::vec4& part : counter)
+            EXPECT_FALSE(Overlap(part, Drawn(*other->GetComponent<engine::widgets::Widget>()))) << other->name();
 
     Tap(*nav().topPanel()->object().Find("Window/Close"));
     ASSERT_TRUE(WaitFor([this] { return TopType() == "game_over" && nav().topPanel()->isOpened(); }, 10));

@@ -110,7 +110,7 @@ TEST_F(SpriteEffectsTest, AnOutlineSwapsInTheSharedMaterialAndGivesTheOwnOneBack
     outline(b, 3, {0, 0, 1, 1});
     const std::shared_ptr<Material> shared = SpriteOutlineDetail::DEFAULT_MATERIAL();
     ASSERT_TRUE(shared);
-    EXPECT_EQ(shared->shader()->name(), "SpriteEffect");
+    EXPECT_EQ(shared->shader()->name(), "SpriteOutline");
     EXPECT_EQ(a.sharedMaterial(), shared);
     EXPECT_EQ(b.sharedMaterial(), shared);
 

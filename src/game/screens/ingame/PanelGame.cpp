@@ -370,15 +370,21 @@ void PanelGame::OnGameClear() {
     if (waitNextLevel)
         return;
     waitNextLevel = true;
+    QueueStageClear(false);
+}
+
+void PanelGame::QueueStageClear(bool thenNextLevel) {
     UINavigationController* navigation = navigationController();
     if (navigation && !navigation->hasOpenedPanel())
         navigation->ToggleBlockerPanel(true);
-    AddPanelQueue([this]() -> Tavik::UIPanelController* {
+    AddPanelQueue([this, thenNextLevel]() -> Tavik::UIPanelController* {
         UINavigationController* nav = navigationController();
         if (!nav)
             return nullptr;
         nav->ToggleBlockerPanel(true);
         Tavik::UIPanelController* panel = nav->PushPanel(PanelType::STAGE_CLEAR);
+        if (panel && thenNextLevel)
+            panel->onClose.Add(engine::Callback<bool>(this, [this](bool) { FlowGameClear_End(); }), true);
         if (auto* clear = dynamic_cast<PanelStageClear*>(panel))
             clear->Init(*model);
         return panel;
@@ -497,21 +503,7 @@ void PanelGame::NextLevel() {
 }
 
 void PanelGame::FlowGameClear() {
-    UINavigationController* navigation = navigationController();
-    if (navigation && !navigation->hasOpenedPanel())
-        navigation->ToggleBlockerPanel(true);
-    AddPanelQueue([this]() -> Tavik::UIPanelController* {
-        UINavigationController* nav = navigationController();
-        if (!nav)
-            return nullptr;
-        nav->ToggleBlockerPanel(true);
-        Tavik::UIPanelController* panel = nav->PushPanel(PanelType::STAGE_CLEAR);
-        if (panel)
-            panel->onClose.Add(engine::Callback<bool>(this, [this](bool) { FlowGameClear_End(); }), true);
-        if (auto* clear = dynamic_cast<PanelStageClear*>(panel))
-            clear->Init(*model);
-        return panel;
-    });
+    QueueStageClear(true);
 }
 
 void PanelGame::FlowGameClear_End() {
@@ -587,24 +579,34 @@ void PanelGame::PhysicsStep() {
 
 // --- Shown and hidden -----------------------------------------------------------------------------------
 
+namespace {
+
+/// Freezes or thaws the board's pieces, the last placed first; the piece on the wheel is left as it is.
+void FreezeBoard(GameModel* model, bool freeze) {
+    if (!model)
+        return;
+    for (auto it = model->units.rbegin(); it != model->units.rend(); ++it) {
+        if (!*it || *it == model->currUnit)
+            continue;
+        if (freeze)
+            (*it)->Freeze();
+        else
+            (*it)->Unfreeze();
+    }
+}
+
+}  // namespace
+
 void PanelGame::BeforeHide(bool visible) {
     PanelBase::BeforeHide(visible);
     isFreezed = true;
-    if (!model)
-        return;
-    for (auto it = model->units.rbegin(); it != model->units.rend(); ++it)
-        if (*it && *it != model->currUnit)
-            (*it)->Freeze();
+    FreezeBoard(model.get(), true);
 }
 
 void PanelGame::AfterShow(bool visible) {
     PanelBase::AfterShow(visible);
     isFreezed = false;
-    if (!model)
-        return;
-    for (auto it = model->units.rbegin(); it != model->units.rend(); ++it)
-        if (*it && *it != model->currUnit)
-            (*it)->Unfreeze();
+    FreezeBoard(model.get(), false);
 }
 
 // --- Debug ---------------------------------------------------------------------------------------------

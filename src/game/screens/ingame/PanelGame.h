@@ -370,6 +370,9 @@ private:
     void CancelSelectedItem();
     void CheckShotTimeout();
     bool IsFrontPanel();
+    /// Blocks input and queues the stage-clear panel; with `thenNextLevel` its close opens the
+    /// next level.
+    void QueueStageClear(bool thenNextLevel);
 
     engine::RoutineHandle startRoutine;
     int flights = 0;

@@ -23,7 +23,7 @@ TEST_F(DrawingTest, FlashMixesTowardTheFlashColourByItsAmount) {
     Quad(0, 0, 40, 40, kBlue, {}, flash.get());
     Quad(50, 0, 90, 40, kBlue, {}, half.get());
     auto none = Material::Create("SpriteEffect");
-    Quad(0, 50, 40, 90, kBlue, {}, none.get());  // the defaults: no flash, no outline
+    Quad(0, 50, 40, 90, kBlue, {}, none.get());  // the defaults: no flash
     graphics->Render(view);
     Image image = Capture();
     EXPECT_COLOR(At(image, 20, 20), kRed);
@@ -80,7 +80,7 @@ TEST_F(DrawingTest, OutlineDrawsAroundTheShapeInsideTheSpritesRectangle) {
         for (int x = 5; x < 15; ++x)
             picture.SetPixel(x, y, Color::White());
     auto texture = Texture::FromImage(picture, TextureFilter::Point);
-    auto outline = Material::Create("SpriteEffect");
+    auto outline = Material::Create("SpriteOutline");
     outline->SetFloat("_OutlineSize", 3);
     outline->SetColor("_OutlineColor", kGreen);
     View view = PixelView();
@@ -197,8 +197,8 @@ TEST_F(DrawingTest, MaterialFilesNameAShaderAndItsValues) {
 
 TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
     EXPECT_EQ(Shader::Find("Sprite"), Shader::Find("Sprite"));
-    EXPECT_TRUE(Shader::Find("SpriteEffect")->HasProperty("_OutlineColor"));
-    EXPECT_EQ(Material::Create("SpriteEffect")->GetColor("_OutlineColor"), Color::White());
+    EXPECT_TRUE(Shader::Find("SpriteOutline")->HasProperty("_OutlineColor"));
+    EXPECT_EQ(Material::Create("SpriteOutline")->GetColor("_OutlineColor"), Color::White());
     try {
         Shader::Find("NoSuchShader");
         FAIL();

@@ -1,23 +1,17 @@
 // The board as a player sees it, drawn into a real window: every piece kind, the markers, the
-// joint bars, a boss, the wheel and the aim guide. The picture is kept for a person to look at.
+// joint bars, a boss, the wheel and the aim guide. Set GORPY_KEEP_FRAMES to a folder to keep the
+// picture for a person to look at.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <filesystem>
-#include <memory>
 
 #include <glm/geometric.hpp>
 #include <gtest/gtest.h>
 
 #include "../BoardFixture.h"
 #include "engine/graphics/ColorBytes.h"
-#include "engine/graphics/DrawStep.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
-#include "engine/graphics/display/KeepDrivers.h"
-#include "engine/window/Window.h"
 #include "game/data/DStage.h"
+#include "game/display/PictureWindow.h"
 #include "game/field/UnitBallBehavior.h"
 #include "game/field/UnitBallJoint.h"
 #include "game/field/WidgetShootGuide.h"
@@ -38,22 +32,10 @@ float Hue(engine::Color c) {
 class BoardPictureTest : public BoardTest {
 protected:
     void SetUp() override {
-        try {
-            window = std::make_unique<engine::Window>(engine::WindowSettings{540, 960, "board"});
-        } catch (const engine::WindowError& e) {
-            GTEST_FAIL() << "drawing needs a display: " << e.what();
-        }
-        drawing::KeepDriversLoaded();
-        graphics = std::make_unique<engine::gfx::Graphics>();
-        step = std::make_unique<engine::DrawStep>(*window, *graphics);
-        engine.AddStage(engine::Stage::Draw, engine::Callback<>([this] { step->Draw(); }));
+        ASSERT_NO_FATAL_FAILURE(pictures.Open({540, 960, "board"}, &engine));
         engine::Camera::main()->backgroundColor = {0.36f, 0.24f, 0.55f, 1};
     }
-    void TearDown() override {
-        step.reset();
-        graphics.reset();
-        window.reset();
-    }
+    void TearDown() override { pictures.Close(); }
 
     /// Ties every pair of touching balls of one grade with a joint bar, as the joint upkeep does.
     void Tie(const std::vector<engine::Ref<VUnit>>& pieces) {
@@ -75,9 +57,7 @@ protected:
         }
     }
 
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::gfx::Graphics> graphics;
-    std::unique_ptr<engine::DrawStep> step;
+    PictureWindow pictures;
 };
 
 TEST_F(BoardPictureTest, ABoardOfEveryPieceLooksFinished) {
@@ -119,10 +99,7 @@ TEST_F(BoardPictureTest, ABoardOfEveryPieceLooksFinished) {
     env->SpawnVfxEffect(VfxProjectileType::Key, 1, {-3, 3, 0}, {-5, 9, 0});
     Frames(8);
 
-    engine::gfx::Image shot = graphics->CaptureScreen();
-    const auto picture = std::filesystem::temp_directory_path() / "gorpy-field-board.png";
-    shot.SavePng(picture);
-    std::printf("the board: %s\n", picture.c_str());
+    const engine::gfx::Image shot = pictures.Keep("board");
 
     // Seven grades, seven clearly different hues on their balls' bodies.
     engine::Camera& cam = *engine::Camera::main();

@@ -1,19 +1,11 @@
 // The screens around play as a player sees them, drawn into a real window: the splash, the title,
 // and every panel in the state a player meets it. Each picture is checked on a few pixels and
 // kept for a person to look at: set GORPY_KEEP_FRAMES to a folder to have them written there.
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
-
 #include "engine/graphics/ColorBytes.h"
-#include "engine/graphics/DrawStep.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/graphics/Image.h"
-#include "engine/graphics/display/KeepDrivers.h"
-#include "engine/window/Window.h"
 #include "foundation/time/TimeUtil.h"
 #include "game/GameFixture.h"
 #include "game/data/Constants.h"
+#include "game/display/PictureWindow.h"
 #include "game/screens/ingame/PanelGame.h"
 #include "game/screens/menus/PanelTitle.h"
 #include "game/screens/results/PanelStageClear.h"
@@ -29,32 +21,13 @@ namespace {
 
 class ScreensPictureTest : public GameTest {
 protected:
-    void SetUp() override {
-        try {
-            window = std::make_unique<engine::Window>(engine::WindowSettings{540, 960, "screens"});
-        } catch (const engine::WindowError& e) {
-            GTEST_FAIL() << "drawing needs a display: " << e.what();
-        }
-        drawing::KeepDriversLoaded();
-        graphics = std::make_unique<engine::gfx::Graphics>();
-        step = std::make_unique<engine::DrawStep>(*window, *graphics);
-        engine.AddStage(engine::Stage::Draw, engine::Callback<>([this] { step->Draw(); }));
-    }
-    void TearDown() override {
-        step.reset();
-        graphics.reset();
-        window.reset();
-    }
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(pictures.Open({540, 960, "screens"}, &engine)); }
+    void TearDown() override { pictures.Close(); }
 
     /// Draws a frame and keeps it under `name` when pictures are asked for.
     engine::gfx::Image Picture(const std::string& name) {
         Frames(1);
-        engine::gfx::Image shot = graphics->CaptureScreen();
-        if (const char* folder = std::getenv("GORPY_KEEP_FRAMES")) {
-            std::filesystem::create_directories(folder);
-            shot.SavePng(std::filesystem::path(folder) / (name + ".png"));
-        }
-        return shot;
+        return pictures.Keep(name);
     }
     /// A pixel, counted from the top left as the pictures are.
     static engine::Color At(const engine::gfx::Image& image, int x, int y) { return image.Pixel(x, y); }
@@ -83,9 +56,7 @@ protected:
         Tavik::EncryptedPrefStore::SetString(ATTEND_VISIT_KEY, Tavik::TimeUtil::GetYYYYMMDD());
     }
 
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::gfx::Graphics> graphics;
-    std::unique_ptr<engine::DrawStep> step;
+    PictureWindow pictures;
 };
 
 TEST_F(ScreensPictureTest, TheSplashAndTheTitle) {

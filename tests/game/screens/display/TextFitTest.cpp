@@ -1,29 +1,22 @@
 // Every text of the main screens, laid out at the pixel size of a real window of each screen shape
 // the game is made for: it fits its own box, stays on the screen and inside the button or card it
 // sits on, and keeps clear of the other texts of its panel. Laid out from the glyphs as drawn.
-// Set GORPY_SCREENS_PICTURES to a folder to keep a picture of each screen checked.
+// Set GORPY_KEEP_FRAMES to a folder to keep a picture of each screen checked.
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <memory>
 #include <ostream>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "engine/graphics/Camera.h"
-#include "engine/graphics/DrawStep.h"
-#include "engine/graphics/Graphics.h"
-#include "engine/graphics/Image.h"
 #include "engine/graphics/Screen.h"
-#include "engine/graphics/display/KeepDrivers.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Root.h"
 #include "engine/widgets/SpriteWidget.h"
-#include "engine/window/Window.h"
 #include "game/GameFixture.h"
+#include "game/display/PictureWindow.h"
 #include "game/screens/PanelType.h"
 #include "ui/panels/PanelTemplates.h"
 
@@ -74,34 +67,22 @@ class TextFitTest : public GameTest, public testing::WithParamInterface<ScreenSh
 protected:
     void SetUp() override {
         const ScreenShape shape = GetParam();
-        try {
-            window = std::make_unique<engine::Window>(
-                engine::WindowSettings{.width = shape.width, .height = shape.height, .title = "texts", .hidden = true});
-        } catch (const engine::WindowError& e) {
-            GTEST_FAIL() << "drawing needs a display: " << e.what();
-        }
-        drawing::KeepDriversLoaded();
-        graphics = std::make_unique<engine::gfx::Graphics>();
-        step = std::make_unique<engine::DrawStep>(*window, *graphics);
+        ASSERT_NO_FATAL_FAILURE(
+            pictures.Open({.width = shape.width, .height = shape.height, .title = "texts", .hidden = true}));
         engine::Screen::SetSize(shape.width, shape.height);
         // Only the frames that are checked are drawn, which keeps the large shapes quick.
     }
-    void TearDown() override {
-        step.reset();
-        graphics.reset();
-        window.reset();
-    }
+    void TearDown() override { pictures.Close(); }
 
     /// Draws the frame as it stands and checks every text on the screen, or only those under
     /// `within`; `where` names the screen.
     void CheckTexts(const std::string& where, const engine::Object* within = nullptr) {
-        step->Draw();
-        if (const char* folder = std::getenv("GORPY_SCREENS_PICTURES")) {
+        pictures.step->Draw();
+        if (PictureWindow::keeping()) {
             const ScreenShape shape = GetParam();
             std::string name = std::to_string(shape.width) + "x" + std::to_string(shape.height) + "-" + where;
             std::replace(name.begin(), name.end(), ' ', '-');
-            std::filesystem::create_directories(folder);
-            graphics->CaptureScreen().SavePng(std::filesystem::path(folder) / (name + ".png"));
+            pictures.Keep(name);
         }
         const float px = static_cast<float>(engine::Screen::width()) / 540.0f;  // pixels per design unit
         const Rect screenRect{0, 0, static_cast<float>(engine::Screen::width()),
@@ -216,9 +197,7 @@ private:
         return r;
     }
 
-    std::unique_ptr<engine::Window> window;
-    std::unique_ptr<engine::gfx::Graphics> graphics;
-    std::unique_ptr<engine::DrawStep> step;
+    PictureWindow pictures;
 };
 
 TEST_P(TextFitTest, TheTitleAndItsPanels) {
