@@ -10,6 +10,9 @@
 //   sprites:
 //     panel: {border: [24, 24, 24, 24], pivot: [0.5, 0.5]}   # border in SVG pixels
 //     arena: {scale: 2}     # a picture drawn large keeps more pixels than the rest
+//
+// A picture without a border gets a cover in the index when it has wide clear parts: the
+// rectangles that can show, which are drawn in place of the whole (see Cover.h).
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +27,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "Cover.h"
 #include "engine/graphics/AtlasIndex.h"
 #include "engine/graphics/Image.h"
 
@@ -180,12 +184,12 @@ int Bake(int argc, char** argv) {
         order.push_back(&p);
     std::stable_sort(order.begin(), order.end(),
                      [](const Picture* a, const Picture* b) { return a->image.height() > b->image.height(); });
-    // The page is as tall as its pictures need: of the power-of-two widths, the one that wastes
+    // The page is as tall as its pictures need: of the widths in steps of 64, the one that wastes
     // least, the squarer on a tie. The driver keeps every texel of it for as long as the atlas
     // lives. No side passes 4096, the largest texture that common GLES 3 hardware samples.
     constexpr int most = 4096;
     int width = 0, height = 0;
-    for (int w = 64; w <= most; w *= 2) {
+    for (int w = 64; w <= most; w += 64) {
         const int h = Pack(order, w, padding);
         if (h < 0 || h > most)
             continue;
@@ -215,8 +219,19 @@ int Bake(int argc, char** argv) {
     for (const Picture& p : pictures) {
         index << "  " << p.name << ": {rect: [" << p.x << ", " << p.y << ", " << p.image.width() << ", "
               << p.image.height() << "]";
-        if (const AtlasIndex::Entry* e = sidecar.Find(p.name)) {
-            const float zoom = p.scale;
+        const AtlasIndex::Entry* e = sidecar.Find(p.name);
+        const float zoom = p.scale;
+        if (!e || e->Get("border", 4).empty()) {  // a sliced picture is drawn in slices instead
+            // Costs in baked pixels: the drawn size of a baked pixel shrinks with the scale.
+            const double z = zoom;
+            const std::vector<bake::PixelBox> cover = bake::Cover(p.image, {200.0 * z * z, 2.0 * z});
+            for (std::size_t i = 0; i < cover.size(); ++i)
+                index << (i == 0 ? ", cover: [" : ", ") << cover[i].x << ", " << cover[i].y << ", " << cover[i].width
+                      << ", " << cover[i].height;
+            if (!cover.empty())
+                index << "]";
+        }
+        if (e) {
             std::vector<float> b = e->Get("border", 4);
             if (!b.empty())
                 index << ", border: [" << Number(std::round(b[0] * zoom)) << ", " << Number(std::round(b[1] * zoom))

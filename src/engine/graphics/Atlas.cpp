@@ -6,6 +6,32 @@
 
 namespace engine::gfx {
 
+namespace {
+
+// "cover: [x, y, width, height, ...]": rectangles in pixels from the sprite's top-left.
+std::shared_ptr<const std::vector<glm::vec2>> ReadCover(const AtlasIndex& index, const AtlasIndex::Entry& e,
+                                                        const Rect& rect) {
+    auto it = e.values.find("cover");
+    if (it == e.values.end())
+        return nullptr;
+    const std::vector<float>& v = it->second;
+    auto fail = [&](const std::string& why) {
+        throw GraphicsError(index.origin + ":" + std::to_string(e.line) + ": sprite '" + e.name + "': " + why);
+    };
+    if (v.empty() || v.size() % 4 != 0)
+        fail("cover needs four numbers a rectangle");
+    std::vector<glm::vec4> rects;
+    for (std::size_t i = 0; i < v.size(); i += 4) {
+        const glm::vec4 r{v[i], v[i + 1], v[i + 2], v[i + 3]};
+        if (r.x < 0 || r.y < 0 || r.z <= 0 || r.w <= 0 || r.x + r.z > rect.width || r.y + r.w > rect.height)
+            fail("a cover rectangle lies outside the sprite");
+        rects.push_back(r);
+    }
+    return std::make_shared<const std::vector<glm::vec2>>(CoverQuads(rects, {rect.width, rect.height}));
+}
+
+}  // namespace
+
 std::shared_ptr<Atlas> Atlas::FromIndex(const AtlasIndex& index, std::shared_ptr<Texture> texture, std::string name) {
     auto atlas = std::make_shared<Atlas>();
     atlas->atlasName = std::move(name);
@@ -35,6 +61,7 @@ std::shared_ptr<Atlas> Atlas::FromIndex(const AtlasIndex& index, std::shared_ptr
         if (!(s.pixelsPerUnit > 0))
             throw GraphicsError(index.origin + ":" + std::to_string(e.line) + ": sprite '" + e.name +
                                 "' needs a positive pixelsPerUnit");
+        s.cover = ReadCover(index, e, s.rect);
         atlas->names.push_back(e.name);
         atlas->sprites.emplace(e.name, std::move(s));
     }

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 
+#include "engine/graphics/Material.h"
+#include "engine/graphics/Shader.h"
 #include "engine/graphics/Texture.h"
 
 namespace engine::gfx {
@@ -84,6 +87,16 @@ bool Skipped(const Layout& l, int i, int j) {
     return l.hollow && l.xs[i].centre && l.ys[j].centre;
 }
 
+const std::vector<glm::vec2>* Cover(const Sprite& sprite, const SpriteShape& shape) {
+    if (shape.mode != SpriteDrawMode::Simple || !shape.trim || !sprite.cover || sprite.cover->empty())
+        return nullptr;
+    return sprite.cover.get();
+}
+
+float Mix(float a, float b, float t) {
+    return a * (1 - t) + b * t;  // exact at both ends
+}
+
 }  // namespace
 
 glm::vec4 Sprite::uv() const {
@@ -95,7 +108,56 @@ glm::vec4 Sprite::uv() const {
     return {rect.x / w, (h - rect.y - rect.height) / h, (rect.x + rect.width) / w, (h - rect.y) / h};
 }
 
+std::vector<glm::vec2> CoverQuads(const std::vector<glm::vec4>& rects, glm::vec2 size) {
+    // Every corner that lies on each horizontal line, in pixels from the top.
+    std::map<float, std::vector<float>> corners;
+    for (const glm::vec4& r : rects)
+        for (float y : {r.y, r.y + r.w}) {
+            corners[y].push_back(r.x);
+            corners[y].push_back(r.x + r.z);
+        }
+    for (auto& [y, xs] : corners)
+        std::sort(xs.begin(), xs.end());
+    auto chain = [&](float y, float x0, float x1) {
+        std::vector<float> xs{x0};
+        for (float x : corners[y])
+            if (x > xs.back() && x < x1)
+                xs.push_back(x);
+        xs.push_back(x1);
+        return xs;
+    };
+    auto at = [&](float x, float y) { return glm::vec2(x / size.x, (size.y - y) / size.y); };
+    std::vector<glm::vec2> quads;
+    for (const glm::vec4& r : rects) {
+        const float top = r.y, bottom = r.y + r.w;
+        const std::vector<float> t = chain(top, r.x, r.x + r.z), b = chain(bottom, r.x, r.x + r.z);
+        // Zips the two edges together: a quad while both have a piece left, then triangles.
+        std::size_t i = 0, j = 0;
+        while (i + 1 < t.size() || j + 1 < b.size()) {
+            const glm::vec2 b0 = at(b[j], bottom), t0 = at(t[i], top);
+            if (i + 1 < t.size() && j + 1 < b.size()) {
+                quads.insert(quads.end(), {b0, at(b[j + 1], bottom), at(t[i + 1], top), t0});
+                ++i;
+                ++j;
+            } else if (j + 1 < b.size()) {
+                quads.insert(quads.end(), {b0, at(b[j + 1], bottom), t0, b0});
+                ++j;
+            } else {
+                quads.insert(quads.end(), {t0, b0, at(t[i + 1], top), t0});
+                ++i;
+            }
+        }
+    }
+    return quads;
+}
+
+bool CanTrim(const Material* material) {
+    return material == nullptr || !material->shader() || material->shader()->mainTexelSizeLocation() < 0;
+}
+
 int SpriteQuadCount(const Sprite& sprite, const SpriteShape& shape) {
+    if (const std::vector<glm::vec2>* cover = Cover(sprite, shape))
+        return static_cast<int>(cover->size() / 4);
     Layout l = MakeLayout(sprite, shape);
     int count = 0;
     for (int j = 0; j < l.ny; ++j)
@@ -118,9 +180,25 @@ void WriteQuad(Vertex* out, const glm::mat4& m, glm::vec4 r, glm::vec4 uv, std::
 
 void WriteSpriteQuads(const Sprite& sprite, const SpriteShape& shape, const glm::mat4& localToWorld, Color color,
                       Vertex* out) {
-    Layout l = MakeLayout(sprite, shape);
     std::uint32_t packed = PackPremultiplied(color);
     glm::vec2 origin = -shape.pivot * shape.size;
+    if (const std::vector<glm::vec2>* cover = Cover(sprite, shape)) {
+        const glm::vec4 uv = sprite.uv();
+        for (std::size_t i = 0; i + 3 < cover->size(); i += 4, out += 4)
+            for (int k = 0; k < 4; ++k) {
+                const glm::vec2 c = (*cover)[i + static_cast<std::size_t>(k)];
+                glm::vec2 p = c * shape.size;
+                if (shape.flipX)
+                    p.x = shape.size.x - p.x;
+                if (shape.flipY)
+                    p.y = shape.size.y - p.y;
+                out[k].position = glm::vec3(localToWorld * glm::vec4(origin + p, 0.0f, 1.0f));
+                out[k].uv = {Mix(uv.x, uv.z, c.x), Mix(uv.y, uv.w, c.y)};
+                out[k].color = packed;
+            }
+        return;
+    }
+    Layout l = MakeLayout(sprite, shape);
     for (int j = 0; j < l.ny; ++j) {
         for (int i = 0; i < l.nx; ++i) {
             const Span& sx = l.xs[i];

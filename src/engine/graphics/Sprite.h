@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
@@ -13,6 +14,7 @@
 
 namespace engine::gfx {
 
+class Material;
 class Texture;
 
 /// A picture cut from a texture, usually one entry of an atlas.
@@ -28,6 +30,12 @@ struct Sprite {
     /// to (1, 1) at the top-right.
     glm::vec2 pivot{0.5f, 0.5f};
     float pixelsPerUnit = 100;
+    /// Where a picture with wide clear parts (a ring, a disc) can show: quads, four corners each
+    /// in order around it, as fractions of the sprite from (0, 0) at the bottom-left to (1, 1) at
+    /// the top-right (a triangle repeats its first corner last). Every sample outside them reads
+    /// only clear texels, so the sprite drawn as these quads looks the same and shades fewer
+    /// pixels. Null: the whole rectangle. `CoverQuads` makes them.
+    std::shared_ptr<const std::vector<glm::vec2>> cover;
 
     /// The sprite's size in units at its pixels per unit.
     glm::vec2 unitSize() const { return glm::vec2(rect.width, rect.height) / pixelsPerUnit; }
@@ -54,7 +62,22 @@ struct SpriteShape {
     bool flipX = false;
     bool flipY = false;
     bool fillCenter = true;  ///< sliced and tiled: false leaves the centre empty (a frame)
+    /// Simple: draws the sprite's cover in place of its whole rectangle, where it has one. Off
+    /// for a material that reads the texels around each one (see `CanTrim`).
+    bool trim = true;
 };
+
+/// Whether sprites drawn with `material` (null: the default sprite material) may be drawn as
+/// their cover. Not when its shader reads `_MainTex_TexelSize`: such a shader looks at the
+/// texels around each one (an outline, a blur) and can draw where the picture is clear.
+bool CanTrim(const Material* material);
+
+/// The corners of `Sprite::cover` for a sprite of `size` pixels from rectangles of it that do not
+/// overlap, (x, y, width, height) in pixels from its top-left (as an atlas index gives them). A
+/// rectangle's edge that another's corner touches is split there, so that no corner lies in the
+/// middle of a neighbour's edge: such a corner lands a hair off that edge once the sprite is
+/// turned, and a pixel between the two is drawn twice or not at all.
+std::vector<glm::vec2> CoverQuads(const std::vector<glm::vec4>& rects, glm::vec2 size);
 
 /// How many quads `WriteSpriteQuads` writes for that sprite and shape.
 int SpriteQuadCount(const Sprite& sprite, const SpriteShape& shape);

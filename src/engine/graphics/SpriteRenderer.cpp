@@ -69,6 +69,7 @@ gfx::SpriteShape SpriteRenderer::Shape() const {
     shape.pixelsPerUnit = picture.pixelsPerUnit;
     shape.flipX = flipX;
     shape.flipY = flipY;
+    shape.trim = gfx::CanTrim(drawState().material);
     return shape;
 }
 

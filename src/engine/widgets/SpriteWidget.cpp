@@ -109,7 +109,8 @@ void SpriteWidget::Destroyed() {
 }
 
 SpriteWidget::Look SpriteWidget::CurrentLook() const {
-    return {spriteType, fillDirection, fillAmount, invert, flipX, flipY, fillCenter, drawingTexture()};
+    return {spriteType,      fillDirection, fillAmount, invert, flipX, flipY, fillCenter, gfx::CanTrim(material.get()),
+            drawingTexture()};
 }
 
 bool SpriteWidget::NeedsFill() {
@@ -136,6 +137,7 @@ void SpriteWidget::OnFill(WidgetGeometry& geometry) {
     shape.flipX = flipX;
     shape.flipY = flipY;
     shape.fillCenter = fillCenter;
+    shape.trim = drawn.trim;
     int quads = gfx::SpriteQuadCount(*picture, shape);
     gfx::Vertex* v = geometry.Add(drawn.texture, quads);
     if (v != nullptr)

@@ -80,7 +80,7 @@ private:
         SpriteType spriteType;
         FillDirection fillDirection;
         float fillAmount;
-        bool invert, flipX, flipY, fillCenter;
+        bool invert, flipX, flipY, fillCenter, trim;
         const gfx::Texture* texture;
         bool operator==(const Look&) const = default;
     };

@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 #include "engine/graphics/Atlas.h"
@@ -54,6 +57,31 @@ TEST(AtlasIndex, NamesTheLineOfWhatItCannotRead) {
 TEST(AtlasIndex, AListOfTheWrongLengthIsAnError) {
     AtlasIndex index = AtlasIndex::Parse("sprites:\n  a: {border: [1, 2, 3]}\n", "x.yaml");
     EXPECT_THROW(index.Find("a")->Get("border", 4), GraphicsError);
+}
+
+TEST(AtlasIndex, ASpritesCoverIsReadAndOneThatDoesNotFitNamed) {
+    const char* head = "size: [64, 64]\nsprites:\n";
+    auto atlas = [&](const std::string& line) {
+        return Atlas::FromIndex(AtlasIndex::Parse(head + line, "x.yaml"), nullptr, "x");
+    };
+    auto ring = atlas("  ring: {rect: [0, 0, 32, 16], cover: [0, 0, 8, 16, 24, 0, 8, 16]}\n");
+    const Sprite* s = ring->Find("ring");
+    ASSERT_TRUE(s->cover);
+    EXPECT_EQ(s->cover->size(), 2u * 4);
+    EXPECT_FALSE(atlas("  dot: {rect: [0, 0, 8, 8]}\n")->Find("dot")->cover);
+    const std::pair<const char*, const char*> faults[] = {
+        {"  a: {rect: [0, 0, 8, 8], cover: [0, 0, 8]}\n", "x.yaml:3: sprite 'a': cover needs four numbers"},
+        {"  a: {rect: [0, 0, 8, 8], cover: [4, 0, 5, 8]}\n", "x.yaml:3: sprite 'a': a cover rectangle lies outside"},
+        {"  a: {rect: [0, 0, 8, 8], cover: [0, 0, 0, 8]}\n", "x.yaml:3: sprite 'a': a cover rectangle lies outside"},
+    };
+    for (const auto& [line, message] : faults) {
+        try {
+            atlas(line);
+            ADD_FAILURE() << "accepted: " << line;
+        } catch (const GraphicsError& e) {
+            EXPECT_NE(std::string(e.what()).find(message), std::string::npos) << e.what();
+        }
+    }
 }
 
 TEST(AtlasIndex, ASpriteMayBeBakedAtADensityOfItsOwn) {

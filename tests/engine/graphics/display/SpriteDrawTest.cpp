@@ -1,5 +1,9 @@
 // Sliced and tiled sprites as pixels, and the first atlas drawn the way the game will use it.
 #include <filesystem>
+#include <memory>
+#include <vector>
+
+#include <glm/ext/matrix_transform.hpp>
 
 #include "Drawing.h"
 #include "engine/graphics/Atlas.h"
@@ -73,6 +77,41 @@ TEST_F(DrawingTest, TiledSpriteRepeatsAtItsOwnSize) {
     for (int x = 0; x < 45; ++x)
         EXPECT_COLOR(At(shot, x, 5), (x % 10) < 5 ? kRed : kBlue) << "x " << x;
     EXPECT_COLOR(At(shot, 46, 5), Color::Black());
+}
+
+TEST_F(DrawingTest, ASpriteDrawnAsItsCoverLooksAsDrawnWhole) {
+    // A 32 x 32 picture of colour that changes with every pixel, with a clear square hole in the
+    // middle; its cover leaves out the hole less the pixel around its edge.
+    Image image(32, 32);
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 32; ++x)
+            if (x < 8 || x >= 24 || y < 8 || y >= 24)
+                image.SetPixel(x, y, Color(static_cast<float>(x) / 31, static_cast<float>(y) / 31, 0.5f, 1));
+    Sprite sprite;
+    sprite.texture = Texture::FromImage(image);
+    sprite.rect = {0, 0, 32, 32};
+    sprite.cover = std::make_shared<const std::vector<glm::vec2>>(
+        CoverQuads({{0, 0, 32, 9}, {0, 9, 9, 14}, {23, 9, 9, 14}, {0, 23, 32, 9}}, {32, 32}));
+    // Turned and stretched, so that no edge lies along the pixels.
+    const glm::mat4 at = glm::rotate(glm::translate(glm::mat4(1.0f), glm::vec3(45, 80, 0)), 0.5f, glm::vec3(0, 0, 1));
+    View view = PixelView();
+    auto draw = [&](bool trim) {
+        BeginFrame();
+        SpriteShape shape{SpriteDrawMode::Simple, {70, 61}, {0.5f, 0.5f}, 1};
+        shape.trim = trim;
+        DrawSprite(graphics->batcher(), {}, {}, sprite, shape, at, Color::White());
+        graphics->Render(view);
+        return Capture();
+    };
+    const Image whole = draw(false);
+    const Image trimmed = draw(true);
+    int differ = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            differ += Near(At(whole, x, y), At(trimmed, x, y), 2.5f / 255) ? 0 : 1;
+    EXPECT_EQ(differ, 0);
+    EXPECT_GT(graphics->stats().quads, 4);  // drawn as its cover, not whole
+    EXPECT_COLOR(At(trimmed, 45, 80), Color::Black());
 }
 
 // The first atlas drawn as a small screen: a sliced panel, a button with a label, a disc and a glow.
