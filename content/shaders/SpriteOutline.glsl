@@ -11,6 +11,7 @@
 #pragma queue 3000
 #pragma default _FlashColor 1 1 1 1
 #pragma default _FlashAmount 0
+#pragma per-vertex _FlashAmount
 #pragma default _OutlineSize 0
 #pragma default _OutlineColor 1 1 1 1
 
@@ -20,17 +21,17 @@
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
 uniform vec4 _FlashColor;
-uniform float _FlashAmount;
 uniform float _OutlineSize;
 uniform vec4 _OutlineColor;
 in vec2 v_uv;
 in vec4 v_color;
+flat in float v_value;  // _FlashAmount
 out vec4 fragColor;
 
 void main() {
     vec4 c = texture(_MainTex, v_uv) * v_color;
     // Flash: premultiplied, so the flash colour is scaled by the sprite's own coverage.
-    float amount = clamp(_FlashAmount, 0.0, 1.0);
+    float amount = clamp(v_value, 0.0, 1.0);
     c.rgb = mix(c.rgb, _FlashColor.rgb * c.a, amount * _FlashColor.a);
 
     if (_OutlineSize > 0.0) {

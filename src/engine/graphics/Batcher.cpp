@@ -20,31 +20,61 @@ bool SameClip(const DrawState& a, const DrawState& b) {
     return a.clipped == b.clipped && (!a.clipped || a.clip == b.clip);
 }
 
-// Copies of one material (a renderer that took values of its own) draw alike while their values
-// are still the same.
-bool SameMaterial(const Material* a, const Material* b) {
-    return a == b || (a->shader() == b->shader() && a->properties() == b->properties());
-}
-
-bool SameBatch(const DrawState& a, const DrawState& b) {
-    if (a.texture != b.texture || !SameClip(a, b) || !SameMaterial(a.material, b.material))
-        return false;
-    if (a.properties == b.properties)
-        return true;
-    if (a.properties == nullptr || b.properties == nullptr)
-        return false;
-    return *a.properties == *b.properties;
-}
-
 }  // namespace
+
+bool Batcher::SameBatch(const Run& a, const Run& b) {
+    return a.look == b.look && a.state.texture == b.state.texture && SameClip(a.state, b.state);
+}
+
+bool Batcher::FindLooks() {
+    looks.clear();
+    std::uint32_t distinct = 0;
+    bool anyValue = false;
+    const Look* last = nullptr;
+    for (Run& run : runs) {
+        const Material* material = run.state.material;
+        const PropertyBlock* properties = run.state.properties;
+        if (last == nullptr || last->material != material || last->properties != properties) {
+            last = nullptr;
+            for (const Look& look : looks)
+                if (look.material == material && look.properties == properties) {
+                    last = &look;
+                    break;
+                }
+        }
+        if (last == nullptr) {
+            // Met for the first time: it takes the look of the first earlier one that draws alike.
+            Look look{material, properties, distinct, 0};
+            for (const Look& other : looks)
+                if (Material::DrawAlike(*material, properties, *other.material, other.properties)) {
+                    look.id = other.id;
+                    break;
+                }
+            if (look.id == distinct)
+                ++distinct;
+            const int perVertex = material->shader()->vertexProperty();
+            if (perVertex >= 0) {
+                const PropertySet::Entry* value = material->Value(perVertex, properties);
+                look.value = value != nullptr ? value->value.x : 0.0f;
+            }
+            looks.push_back(look);
+            last = &looks.back();
+        }
+        run.look = last->id;
+        run.value = last->value;
+        anyValue |= material->shader()->vertexProperty() >= 0;
+    }
+    return anyValue;
+}
 
 Batcher::Batcher() {
     Graphics::Require();
-    GLuint ids[2] = {0, 0};
+    GLuint ids[3] = {0, 0, 0};
     glGenVertexArrays(1, &vao);
-    glGenBuffers(2, ids);
+    glGenBuffers(3, ids);
     vbo = ids[0];
     ibo = ids[1];
+    valueVbo = ids[2];
     glBindVertexArray(vao);
     glBindBuffer(GL_ARRAY_BUFFER, vbo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ibo);
@@ -57,9 +87,13 @@ Batcher::Batcher() {
                           reinterpret_cast<const void*>(offsetof(Vertex, uv)));
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
+    glBindBuffer(GL_ARRAY_BUFFER, valueVbo);
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 1, GL_FLOAT, GL_FALSE, sizeof(float), nullptr);
     glBindVertexArray(0);
     runs.reserve(256);
     sorted.reserve(256);
+    looks.reserve(64);
     vertices.reserve(4096);
     upload.reserve(4096);
 }
@@ -67,8 +101,8 @@ Batcher::Batcher() {
 Batcher::~Batcher() {
     if (!Graphics::exists())
         return;
-    GLuint ids[2] = {vbo, ibo};
-    glDeleteBuffers(2, ids);
+    GLuint ids[3] = {vbo, ibo, valueVbo};
+    glDeleteBuffers(3, ids);
     glDeleteVertexArrays(1, &vao);
 }
 
@@ -148,13 +182,13 @@ void Batcher::Gather(const View& view) {
             continue;
         taken[i] = true;
         gathered.push_back(sorted[i]);
-        const DrawState& state = runs[sorted[i]].state;
+        const Run& first = runs[sorted[i]];
         passed.clear();
         for (std::size_t j = i + 1; j < n && j <= i + reach; ++j) {
             if (taken[j])
                 continue;
             const Area& mine = areas[sorted[j]];
-            bool free = SameBatch(runs[sorted[j]].state, state);
+            bool free = SameBatch(runs[sorted[j]], first);
             for (std::size_t k = 0; free && k < passed.size(); ++k)
                 free = !mine.Overlaps(areas[passed[k]]);
             if (free) {
@@ -172,6 +206,7 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
     if (runs.empty())
         return;
     Graphics& graphics = Graphics::current();
+    const bool values = FindLooks();
 
     sorted.resize(runs.size());
     for (std::uint32_t i = 0; i < sorted.size(); ++i)
@@ -193,6 +228,8 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
     // Vertices in drawing order, and the indices that draw them: two triangles a quad, or a
     // mesh's own, moved to where its vertices now lie.
     upload.resize(vertices.size());
+    if (values)
+        uploadValues.resize(vertices.size());
     std::size_t indexTotal = 0;
     for (const Run& run : runs)
         indexTotal += run.indexCount;
@@ -202,6 +239,8 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
     for (std::uint32_t index : sorted) {
         const Run& run = runs[index];
         std::memcpy(&upload[at], &vertices[run.firstVertex], run.vertexCount * sizeof(Vertex));
+        if (values)
+            std::fill_n(&uploadValues[at], run.vertexCount, run.value);
         const auto base = static_cast<std::uint32_t>(at);
         std::uint32_t* out = &uploadIndices[atIndex];
         if (run.quads > 0) {
@@ -230,6 +269,16 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
         glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vboCapacity * sizeof(Vertex)), nullptr, GL_DYNAMIC_DRAW);
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(upload.size() * sizeof(Vertex)), upload.data());
+    if (values) {
+        glBindBuffer(GL_ARRAY_BUFFER, valueVbo);
+        if (uploadValues.size() > valueVboCapacity) {
+            valueVboCapacity = std::max(uploadValues.size(), valueVboCapacity * 2);
+            glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(valueVboCapacity * sizeof(float)), nullptr,
+                         GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(uploadValues.size() * sizeof(float)),
+                        uploadValues.data());
+    }
     if (uploadIndices.size() > iboCapacity) {
         iboCapacity = std::max<std::size_t>(uploadIndices.size(), std::max<std::size_t>(6144, iboCapacity * 2));
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(iboCapacity * sizeof(std::uint32_t)), nullptr,
@@ -247,7 +296,7 @@ void Batcher::Draw(const View& view, glm::ivec2 targetOrigin, DrawStats& stats) 
         std::size_t count = first.indexCount;
         std::size_t quads = first.quads;
         std::size_t j = i + 1;
-        while (j < sorted.size() && SameBatch(runs[sorted[j]].state, first.state)) {
+        while (j < sorted.size() && SameBatch(runs[sorted[j]], first)) {
             count += runs[sorted[j]].indexCount;
             quads += runs[sorted[j]].quads;
             ++j;

@@ -56,9 +56,12 @@ struct TriangleRun {
 
 /// The one batcher through which sprites, glyphs, particles, widgets, meshes and lines are drawn.
 /// Everything a camera draws is added as runs of quads or of indexed triangles, then
-/// `Graphics::Render` sorts the runs and draws neighbours that share material, texture, values and
-/// clipping in one call, quads and triangles alike. After the first few frames it allocates
-/// nothing: its buffers keep their size from frame to frame.
+/// `Graphics::Render` sorts the runs and draws neighbours that share texture, clipping and look
+/// in one call, quads and triangles alike. Runs share a look when their shader is the same and
+/// every uniform it reads has the same value, whether from the material, its copy or the property
+/// block; the shader's per-vertex property may differ, as the batcher writes it into each run's
+/// vertices. After the first few frames it allocates nothing: its buffers keep their size from
+/// frame to frame.
 class Batcher {
 public:
     Batcher();
@@ -97,8 +100,13 @@ private:
         std::uint32_t quads = 0;       // a run of quads; 0 for triangles
         std::uint32_t firstIndex = 0;  // into `indices`, for triangles
         std::uint32_t indexCount = 0;  // what the run draws: 6 a quad, or its triangles' indices
+        std::uint32_t look = 0;        // runs of one look draw alike
+        float value = 0;               // of the shader's per-vertex property
     };
     Run& NewRun(const DrawState& state, const DrawOrder& order);
+    /// Gives each run its look and its per-vertex value; whether any shader takes such a value.
+    bool FindLooks();
+    static bool SameBatch(const Run& a, const Run& b);
     /// Brings runs of one batch together in `sorted` where no run between them overlaps them.
     void Gather(const View& view);
 
@@ -114,13 +122,23 @@ private:
     std::vector<bool> taken;
     std::vector<Vertex> vertices;
     std::vector<std::uint32_t> indices;  // of the triangle runs, as added
+    struct Look {                        // a material and block met this frame, and the look they draw
+        const Material* material;
+        const PropertyBlock* properties;
+        std::uint32_t id;
+        float value;
+    };
+    std::vector<Look> looks;
     std::vector<Vertex> upload;
+    std::vector<float> uploadValues;  // the per-vertex property, beside `upload`
     std::vector<std::uint32_t> uploadIndices;
     std::uint32_t vao = 0;
     std::uint32_t vbo = 0;
+    std::uint32_t valueVbo = 0;
     std::uint32_t ibo = 0;
-    std::size_t vboCapacity = 0;  // in vertices
-    std::size_t iboCapacity = 0;  // in indices
+    std::size_t vboCapacity = 0;       // in vertices
+    std::size_t valueVboCapacity = 0;  // in vertices
+    std::size_t iboCapacity = 0;       // in indices
 };
 
 }  // namespace engine::gfx

@@ -250,13 +250,7 @@ void Graphics::ApplyState(const DrawState& state, const glm::mat4& viewProjectio
 
     static const int mainId = PropertyToId("_MainTex");
     for (const Shader::Uniform& u : shader.uniforms()) {
-        const PropertySet::Entry* value = nullptr;
-        if (state.properties != nullptr)
-            value = state.properties->Find(u.property);
-        if (value == nullptr)
-            value = material.properties().Find(u.property);
-        if (value == nullptr)
-            value = shader.defaults().Find(u.property);
+        const PropertySet::Entry* value = material.Value(u.property, state.properties);
         if (u.unit >= 0) {
             const Texture* texture = u.property == mainId ? main : nullptr;
             if (u.property != mainId && value != nullptr && value->texture)
@@ -274,6 +268,12 @@ void Graphics::ApplyState(const DrawState& state, const glm::mat4& viewProjectio
             case GL_BOOL: glUniform1i(u.location, static_cast<GLint>(v.x)); break;
             default: break;
         }
+    }
+    // The batcher feeds the per-vertex property (`a_value`, at 3) from its vertices; a blit,
+    // whose quad has none, draws with this value.
+    if (shader.vertexProperty() >= 0) {
+        const PropertySet::Entry* value = material.Value(shader.vertexProperty(), state.properties);
+        glVertexAttrib1f(3, value != nullptr ? value->value.x : 0.0f);
     }
 }
 

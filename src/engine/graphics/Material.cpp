@@ -100,6 +100,35 @@ Color Material::GetColor(std::string_view name) const {
     return shaderProgram->defaults().GetColor(id).value_or(Color::Clear());
 }
 
+const PropertySet::Entry* Material::Value(int id, const PropertySet* block) const {
+    const PropertySet::Entry* value = block != nullptr ? block->Find(id) : nullptr;
+    if (value == nullptr)
+        value = values.Find(id);
+    if (value == nullptr)
+        value = shaderProgram->defaults().Find(id);
+    return value;
+}
+
+bool Material::DrawAlike(const Material& a, const PropertySet* aBlock, const Material& b, const PropertySet* bBlock) {
+    if (a.shaderProgram != b.shaderProgram)
+        return false;
+    if (&a == &b && aBlock == bBlock)
+        return true;
+    for (const Shader::Uniform& u : a.shaderProgram->uniforms()) {
+        const PropertySet::Entry* x = a.Value(u.property, aBlock);
+        const PropertySet::Entry* y = b.Value(u.property, bBlock);
+        if (x == y)
+            continue;
+        // A missing value draws as zeros or no texture.
+        const glm::vec4 zero{0, 0, 0, 0};
+        if ((x != nullptr ? x->value : zero) != (y != nullptr ? y->value : zero))
+            return false;
+        if ((x != nullptr ? x->texture : nullptr) != (y != nullptr ? y->texture : nullptr))
+            return false;
+    }
+    return true;
+}
+
 bool Material::HasProperty(std::string_view name) const {
     int id = PropertyToId(name);
     return values.Has(id) || shaderProgram->HasProperty(id);

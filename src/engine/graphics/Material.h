@@ -61,6 +61,12 @@ public:
     std::shared_ptr<Texture> GetTexture(std::string_view name) const { return values.GetTexture(name); }
     /// Whether the shader reads the property or the material sets it.
     bool HasProperty(std::string_view name) const;
+    /// What is drawn for a property: the block's value (when there is a block), else the
+    /// material's, else the shader's default; null when none of them has one.
+    const PropertySet::Entry* Value(int id, const PropertySet* block) const;
+    /// Whether the two draw the same picture in one call: the same shader, and the same value of
+    /// every uniform it reads, however they came by it. The per-vertex property may differ.
+    static bool DrawAlike(const Material& a, const PropertySet* aBlock, const Material& b, const PropertySet* bBlock);
 
     /// `_Color`, white unless set.
     Color color() const { return GetColor("_Color"); }

@@ -48,6 +48,7 @@ struct Parsed {
     BlendMode blend = BlendMode::Alpha;
     int queue = RenderQueue::Transparent;
     PropertySet defaults;
+    std::string perVertex;
     int sources = 0;  // source-string numbers given to included files so far
 };
 
@@ -98,6 +99,15 @@ void Parse(std::string_view source, const std::string& origin, int sourceNumber,
                     parsed.defaults.SetFloat(property, values[0]);
                 else
                     parsed.defaults.SetColor(property, {values[0], values[1], values[2], values[3]});
+                line.clear();
+            } else if (what == "per-vertex") {
+                std::string property;
+                words >> property;
+                if (property.empty())
+                    fail("per-vertex needs a property name");
+                if (!parsed.perVertex.empty() && parsed.perVertex != property)
+                    fail("only one property can be per-vertex, and '" + parsed.perVertex + "' is");
+                parsed.perVertex = property;
                 line.clear();
             }
         } else if (hash == "#version") {
@@ -159,6 +169,8 @@ Shader::~Shader() {
 }
 
 bool Shader::HasProperty(int id) const {
+    if (id == perVertex)
+        return true;
     for (const Uniform& u : uniformList)
         if (u.property == id)
             return true;
@@ -187,6 +199,7 @@ std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view sourc
     glBindAttribLocation(program, 0, "a_position");
     glBindAttribLocation(program, 1, "a_uv");
     glBindAttribLocation(program, 2, "a_color");
+    glBindAttribLocation(program, 3, "a_value");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);
@@ -204,13 +217,16 @@ std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view sourc
     shader->blendMode = parsed.blend;
     shader->queue = parsed.queue;
     shader->defaultValues = std::move(parsed.defaults);
+    if (!parsed.perVertex.empty())
+        shader->perVertex = PropertyToId(parsed.perVertex);
     if (!shader->defaultValues.Has(PropertyToId("_Color")))
         shader->defaultValues.SetColor("_Color", Color::White());
 
     glUseProgram(program);
     GLint count = 0;
     glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &count);
-    int nextUnit = 1;  // unit 0 belongs to _MainTex
+    int nextUnit = 1;   // unit 0 belongs to _MainTex
+    std::string twice;  // a per-vertex property that is a uniform as well
     for (GLint i = 0; i < count; ++i) {
         char buffer[128];
         GLsizei length = 0;
@@ -228,6 +244,8 @@ std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view sourc
             continue;
         }
         Uniform u{PropertyToId(uniform), location, type, -1};
+        if (u.property == shader->perVertex)
+            twice = uniform;
         if (type == GL_SAMPLER_2D) {
             u.unit = uniform == "_MainTex" ? 0 : nextUnit++;
             glUniform1i(location, u.unit);
@@ -235,6 +253,8 @@ std::shared_ptr<Shader> Shader::Compile(std::string name, std::string_view sourc
         shader->uniformList.push_back(u);
     }
     Graphics::current().ForgetProgram();
+    if (!twice.empty())
+        throw GraphicsError("shader " + origin + ": '" + twice + "' is per-vertex and cannot be a uniform too");
     return shader;
 }
 

@@ -34,17 +34,24 @@ constexpr int Overlay = 4000;
 ///     #pragma blend alpha|additive|opaque
 ///     #pragma queue 3000
 ///     #pragma default _OutlineColor 1 1 1 1
+///     #pragma per-vertex _FlashAmount
 ///     #include "SpriteVertex.inc"
 ///
-/// set the blend mode, the default render queue and the value a property has when neither the
-/// material nor the renderer sets it (one number for a float, four for a colour); an include puts
+/// set the blend mode, the default render queue, the value a property has when neither the
+/// material nor the renderer sets it (one number for a float, four for a colour), and the one
+/// float property that reaches the shader per vertex rather than as a uniform; an include puts
 /// another file of the shaders folder (a path from there, looked for in each content root as
 /// shaders are) in place of its line, so that stages many shaders share are written once.
 ///
-/// The vertex stage receives `a_position` (vec3), `a_uv` (vec2) and `a_color` (vec4, premultiplied)
-/// and the uniform `u_viewProjection`. Every other uniform is a property of that name: `_MainTex`
-/// is the texture of what is drawn (a sprite's atlas, a glyph page), `_MainTex_TexelSize` holds
+/// The vertex stage receives `a_position` (vec3), `a_uv` (vec2), `a_color` (vec4, premultiplied),
+/// `a_value` (float: the per-vertex property, 0 when there is none) and the uniform
+/// `u_viewProjection`. Every other uniform is a property of that name: `_MainTex` is the texture
+/// of what is drawn (a sprite's atlas, a glyph page), `_MainTex_TexelSize` holds
 /// (1 / width, 1 / height, width, height) of it, and `_Color` defaults to white.
+///
+/// Renderers whose materials differ only in the per-vertex property draw in one call, so that a
+/// flash which each sprite plays at its own pace costs no draw calls. The property must therefore
+/// not be declared as a uniform as well.
 class Shader {
 public:
     /// The shader of that name from the library of the current `Graphics`; throws `GraphicsError` when
@@ -59,10 +66,12 @@ public:
     const std::string& name() const { return shaderName; }
     BlendMode blend() const { return blendMode; }
     int renderQueue() const { return queue; }
-    /// Whether the program reads that property.
+    /// Whether the program reads that property, as a uniform or per vertex.
     bool HasProperty(int id) const;
     bool HasProperty(std::string_view name) const { return HasProperty(PropertyToId(name)); }
     const PropertySet& defaults() const { return defaultValues; }
+    /// The property that `a_value` carries, or -1.
+    int vertexProperty() const { return perVertex; }
 
     /// Whether this is a compiled program rather than a stand-in.
     bool compiled() const { return programName != 0; }
@@ -89,6 +98,7 @@ private:
     BlendMode blendMode = BlendMode::Alpha;
     int queue = RenderQueue::Transparent;
     PropertySet defaultValues;
+    int perVertex = -1;
     std::uint32_t programName = 0;
     int viewProjection = -1;
     int mainTexelSize = -1;

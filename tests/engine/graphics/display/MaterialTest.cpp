@@ -31,6 +31,30 @@ TEST_F(DrawingTest, FlashMixesTowardTheFlashColourByItsAmount) {
     EXPECT_COLOR(At(image, 20, 70), kBlue);
 }
 
+TEST_F(DrawingTest, CopiesThatDifferOnlyInTheirFlashAmountDrawInOneCall) {
+    auto shared = Material::Create("SpriteEffect");
+    auto full = shared->Clone();
+    full->SetColor("_FlashColor", Color::White());  // the shader's default, now set: still alike
+    full->SetFloat("_FlashAmount", 1);
+    auto half = shared->Clone();
+    half->SetFloat("_FlashAmount", 0.5f);
+    auto red = shared->Clone();
+    red->SetColor("_FlashColor", kRed);  // a uniform of its own: a call of its own
+    red->SetFloat("_FlashAmount", 1);
+    View view = PixelView();
+    Quad(0, 0, 40, 40, kBlue, {}, full.get());
+    Quad(50, 0, 90, 40, kBlue, {}, half.get());
+    Quad(0, 50, 40, 90, kBlue, {}, shared.get());
+    Quad(50, 50, 90, 90, kBlue, {}, red.get());
+    graphics->Render(view);
+    EXPECT_EQ(graphics->stats().drawCalls, 2);
+    Image image = Capture();
+    EXPECT_COLOR(At(image, 20, 20), Color::White());
+    EXPECT_COLOR(At(image, 70, 20), (Color{0.5f, 0.5f, 1, 1}));
+    EXPECT_COLOR(At(image, 20, 70), kBlue);
+    EXPECT_COLOR(At(image, 70, 70), kRed);
+}
+
 TEST_F(DrawingTest, APropertyBlockOverridesItsSharedMaterialForOneRendererOnly) {
     auto shared = Material::Create("SpriteEffect");
     shared->SetColor("_FlashColor", kGreen);
@@ -45,7 +69,7 @@ TEST_F(DrawingTest, APropertyBlockOverridesItsSharedMaterialForOneRendererOnly) 
     Image image = Capture();
     EXPECT_COLOR(At(image, 20, 20), kGreen);
     EXPECT_COLOR(At(image, 70, 20), kBlue);
-    EXPECT_EQ(graphics->stats().drawCalls, 2);
+    EXPECT_EQ(graphics->stats().drawCalls, 1);       // the amount goes with each vertex
     EXPECT_EQ(shared->GetFloat("_FlashAmount"), 0);  // the material itself is untouched
 }
 
@@ -118,6 +142,12 @@ TEST_F(DrawingTest, BlitCopiesATextureOverATarget) {
     auto target = RenderTexture::Create(8, 8);
     graphics->Blit(*source, target.get());
     EXPECT_COLOR(target->ReadPixels().Pixel(7, 7), kGreen);
+    // A blit's quad has no per-vertex values: the material's own flash still shows.
+    auto flash = Material::Create("SpriteEffect");
+    flash->SetColor("_FlashColor", kRed);
+    flash->SetFloat("_FlashAmount", 1);
+    graphics->Blit(*source, target.get(), flash.get());
+    EXPECT_COLOR(target->ReadPixels().Pixel(7, 7), kRed);
 }
 
 TEST_F(DrawingTest, ACapturedScreenSavesAsAPngThatReadsBack) {
@@ -183,6 +213,7 @@ TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
     } catch (const GraphicsError& e) {
         EXPECT_NE(std::string(e.what()).find("Broken (vertex) does not compile"), std::string::npos) << e.what();
     }
+    EXPECT_TRUE(Shader::Find("SpriteEffect")->HasProperty("_FlashAmount"));  // per vertex, not a uniform
     struct Fault {
         const char* source;
         const char* message;
@@ -193,6 +224,9 @@ TEST_F(DrawingTest, ShadersAreFoundByNameAndTheirFaultsNamed) {
         {"#pragma blend sideways\n", "unknown blend mode 'sideways'"},
         {"#include SpriteVertex.inc\n", "Fault:1: include needs a path in double quotes"},
         {"\n#include \"Nowhere.inc\"\n", "Fault:2: no file 'Nowhere.inc' to include"},
+        {"#pragma per-vertex _A\n#pragma per-vertex _B\n", "only one property can be per-vertex, and '_A' is"},
+        {"#pragma per-vertex _Color\n#include \"SpriteVertex.inc\"\n",
+         "'_Color' is per-vertex and cannot be a uniform"},
     };
     for (const Fault& f : faults) {
         try {
