@@ -14,20 +14,7 @@
 #pragma default _OutlineSize 0
 #pragma default _OutlineColor 1 1 1 1
 
-#ifdef VERTEX
-uniform mat4 u_viewProjection;
-uniform vec4 _Color;
-in vec3 a_position;
-in vec2 a_uv;
-in vec4 a_color;
-out vec2 v_uv;
-out vec4 v_color;
-void main() {
-    v_uv = a_uv;
-    v_color = a_color * vec4(_Color.rgb * _Color.a, _Color.a);
-    gl_Position = u_viewProjection * vec4(a_position, 1.0);
-}
-#endif
+#include "SpriteVertex.inc"
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;

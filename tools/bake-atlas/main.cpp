@@ -184,12 +184,12 @@ int Bake(int argc, char** argv) {
         order.push_back(&p);
     std::stable_sort(order.begin(), order.end(),
                      [](const Picture* a, const Picture* b) { return a->image.height() > b->image.height(); });
-    // The page is as tall as its pictures need: of the power-of-two widths, the one that wastes
+    // The page is as tall as its pictures need: of the widths in steps of 64, the one that wastes
     // least, the squarer on a tie. The driver keeps every texel of it for as long as the atlas
     // lives. No side passes 4096, the largest texture that common GLES 3 hardware samples.
     constexpr int most = 4096;
     int width = 0, height = 0;
-    for (int w = 64; w <= most; w *= 2) {
+    for (int w = 64; w <= most; w += 64) {
         const int h = Pack(order, w, padding);
         if (h < 0 || h > most)
             continue;

@@ -1,5 +1,6 @@
 #include "engine/core/FieldCopy.h"
 
+#include <deque>
 #include <variant>
 #include <vector>
 
@@ -11,10 +12,21 @@ namespace {
 using Slot = std::variant<bool*, int*, std::int64_t*, float*, double*, std::string*, glm::vec2*, glm::vec3*, glm::vec4*,
                           glm::quat*, Color*, IntegerSlot, RefSlot, ListSlot, StructSlot, AssetSlot>;
 
-/// Records the fields of one object, in the order they are described.
+/// Records the fields of one object, in the order they are described. Recorders nest (a list or a
+/// record inside a component has one of its own), and each depth of nesting keeps its slot list
+/// from copy to copy: a template copy records hundreds of fields, and fresh lists cost an
+/// allocation at every doubling of each.
 class Recorder final : public Fields {
 public:
-    std::vector<Slot> slots;
+    Recorder() : slots(Take()) {}
+    ~Recorder() {
+        slots.clear();
+        --depth;
+    }
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    std::vector<Slot>& slots;
 
     using Fields::Field;
     void Field(std::string_view, bool& v) override { slots.emplace_back(&v); }
@@ -33,6 +45,15 @@ public:
     void Field(std::string_view, ListSlot s) override { slots.emplace_back(std::move(s)); }
     void Field(std::string_view, StructSlot s) override { slots.emplace_back(std::move(s)); }
     void Field(std::string_view, AssetSlot s) override { slots.emplace_back(std::move(s)); }
+
+private:
+    static std::vector<Slot>& Take() {
+        if (depth == lists.size())
+            lists.emplace_back();
+        return lists[depth++];
+    }
+    static thread_local inline std::deque<std::vector<Slot>> lists;  // grows without moving a list
+    static thread_local inline std::size_t depth = 0;
 };
 
 /// Walks the fields of the copy and writes each from the recorded slot at the same place.

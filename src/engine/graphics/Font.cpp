@@ -59,10 +59,11 @@ std::shared_ptr<Font> Font::Load(const std::filesystem::path& path) {
     std::ifstream in(path, std::ios::binary);
     if (!in)
         throw GraphicsError("cannot read font " + path.string());
+    in.close();
     std::shared_ptr<Font> font(new Font());
-    font->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // Read from the file as glyphs are needed, rather than held whole: a face uses little of its file.
     FT_Face face = nullptr;
-    if (FT_New_Memory_Face(Library(), font->bytes.data(), static_cast<FT_Long>(font->bytes.size()), 0, &face) != 0)
+    if (FT_New_Face(Library(), path.c_str(), 0, &face) != 0)
         throw GraphicsError("cannot read font " + path.string() + ": not a font file");
     FT_Select_Charmap(face, FT_ENCODING_UNICODE);
     font->handle = face;

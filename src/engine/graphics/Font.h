@@ -53,7 +53,6 @@ private:
     std::string familyName;
     std::filesystem::path file;
     std::shared_ptr<Font> next;
-    std::vector<std::uint8_t> bytes;
 };
 
 /// Finds font files by name in the fonts/ folders of the content roots, then in the fonts folders

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "foundation/math/MathUtil.h"
 #include "game/prototype/PrimitiveHelper.h"
+#include "ui/render/MaterialField.h"
 
 namespace P3 {
 
@@ -21,11 +22,6 @@ using Tavik::MathUtil::RandomRangeFloat;
 namespace {
 constexpr float kPi = std::numbers::pi_v<float>;
 
-std::shared_ptr<gfx::Material> Load(const std::string& path, std::shared_ptr<gfx::Material>& cache) {
-    if (!cache && !path.empty() && gfx::Graphics::exists())
-        cache = gfx::Graphics::current().materials().Find(path);
-    return cache;
-}
 }  // namespace
 
 // Circle ------------------------------------------------------------------------------------------
@@ -97,24 +93,16 @@ void ZZ::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("sy", sy)("deadline", deadline)("scale", scale)("speed", speed)("speedR", speedR)("midline", midline);
     fields("speedUpScale", speedUpScale)("cdMin", cdMin)("cdMax", cdMax)("esMin", esMin)("esMax", esMax);
-    auto material = [&](const char* name, std::string& path, std::shared_ptr<gfx::Material>& cache) {
-        fields.Field(
-            name, engine::AssetSlot{"material", &path, [&path, &cache] {
-                                        cache.reset();
-                                        return path.empty() ||
-                                               gfx::MaterialLibrary(gfx::Graphics::DefaultContentRoots()).Exists(path);
-                                    }});
-    };
-    material("colorR", redPath, red);
-    material("colorB", bluePath, blue);
+    Tavik::MaterialField::Describe(fields, "colorR", redPath, red);
+    Tavik::MaterialField::Describe(fields, "colorB", bluePath, blue);
 }
 
 std::shared_ptr<gfx::Material> ZZ::colorR() const {
-    return Load(redPath, red);
+    return Tavik::MaterialField::Load(redPath, red);
 }
 
 std::shared_ptr<gfx::Material> ZZ::colorB() const {
-    return Load(bluePath, blue);
+    return Tavik::MaterialField::Load(bluePath, blue);
 }
 
 void ZZ::setColors(std::shared_ptr<gfx::Material> r, std::shared_ptr<gfx::Material> b) {

@@ -6,6 +6,7 @@
 #include "engine/graphics/Graphics.h"
 #include "engine/graphics/Material.h"
 #include "engine/graphics/Properties.h"
+#include "ui/render/MaterialField.h"
 
 namespace Tavik {
 
@@ -15,26 +16,13 @@ namespace {
 constexpr const char* kListName = "Outline3D Render";
 constexpr const char* kTextureName = "_OutlineTexture";
 
-std::shared_ptr<gfx::Material> Load(const std::string& path, std::shared_ptr<gfx::Material>& cache) {
-    if (!cache && !path.empty() && gfx::Graphics::exists())
-        cache = gfx::Graphics::current().materials().Find(path);
-    return cache;
-}
 }  // namespace
 
 void Outline3D::Describe(engine::Fields& fields) {
     Component::Describe(fields);
     fields("visualizeRenderTarget", visualizeRenderTarget)("targetCamera", targetCamera);
-    auto material = [&](const char* name, std::string& path, std::shared_ptr<gfx::Material>& cache) {
-        fields.Field(
-            name, engine::AssetSlot{"material", &path, [&path, &cache] {
-                                        cache.reset();
-                                        return path.empty() ||
-                                               gfx::MaterialLibrary(gfx::Graphics::DefaultContentRoots()).Exists(path);
-                                    }});
-    };
-    material("effectMaterial", effectPath, effect);
-    material("meshMaterial", meshPath, mesh);
+    MaterialField::Describe(fields, "effectMaterial", effectPath, effect);
+    MaterialField::Describe(fields, "meshMaterial", meshPath, mesh);
 }
 
 void Outline3D::setEffectMaterial(std::shared_ptr<gfx::Material> material) {
@@ -48,11 +36,11 @@ void Outline3D::setMeshMaterial(std::shared_ptr<gfx::Material> material) {
 }
 
 std::shared_ptr<gfx::Material> Outline3D::effectMaterial() const {
-    return Load(effectPath, effect);
+    return MaterialField::Load(effectPath, effect);
 }
 
 std::shared_ptr<gfx::Material> Outline3D::meshMaterial() const {
-    return Load(meshPath, mesh);
+    return MaterialField::Load(meshPath, mesh);
 }
 
 std::vector<engine::Renderer*> Outline3D::targets() const {

@@ -1,5 +1,5 @@
-// The in-game screen as a player sees it, drawn into a real window: play under way, the revive
-// offer and the game-over panel. Set GORPY_KEEP_FRAMES to a folder to keep the pictures for a
+// The in-game screen as a player sees it, drawn into a real window: play under way, the offer of
+// an item, the revive offer and the game-over panel. Set GORPY_KEEP_FRAMES to a folder to keep the pictures for a
 // person to look at.
 #include <algorithm>
 #include <cstdio>
@@ -24,6 +24,9 @@ protected:
         const glm::vec2 p = UiToScreen(widget) + offset;
         return shot.Pixel(static_cast<int>(p.x), shot.height() - 1 - static_cast<int>(p.y));
     }
+
+    /// The open panel's coin balance sits clear of the dimmed HUD's texts and of the panel's card.
+    void ExpectCoinsClear();
 
     PictureWindow pictures;
 };
@@ -55,6 +58,32 @@ bool Near(engine::Color a, engine::Color b) {
     return std::abs(a.r - b.r) < 0.08f && std::abs(a.g - b.g) < 0.08f && std::abs(a.b - b.b) < 0.08f;
 }
 
+void InGamePictureTest::ExpectCoinsClear() {
+    engine::Object& panel = nav().topPanel()->object();
+    engine::Object& coins = *panel.Find("Coins");
+    std::vector<glm::vec4> counter;
+    for (const char* part : {"Back", "Coin", "Count"})
+        counter.push_back(Drawn(*coins.Find(part)->GetComponent<engine::widgets::Widget>()));
+    std::vector<engine::Object*> clearOf{panel.Find("Window/Shadow")};
+    auto under = [](const engine::Object* o, const engine::Object& root) {
+        for (; o; o = o->parent())
+            if (o == &root)
+                return true;
+        return false;
+    };
+    for (engine::widgets::Widget* widget : engine::widgets::Widget::all()) {
+        auto* label = dynamic_cast<engine::widgets::Label*>(widget);
+        if (label && !label->text.empty() && label->isVisible() && under(&label->object(), screen().object()) &&
+            !under(&label->object(), panel))
+            clearOf.push_back(&label->object());
+    }
+    EXPECT_GT(clearOf.size(), 5u);
+    for (engine::Object* other : clearOf)
+        for (const glm::vec4& part : counter)
+            EXPECT_FALSE(Overlap(part, Drawn(*other->GetComponent<engine::widgets::Widget>())))
+                << TopType() << ": " << other->name();
+}
+
 TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     // Shots that merge nothing, on a level that no two shots clear, so that the level is lost.
     auto miss = [this] {
@@ -75,6 +104,15 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     EXPECT_TRUE(
         Near(At(play, screen().btnUseItemBomb->btnUse->object(), {-38, 0}), engine::gfx::ColorFromBytes(255, 179, 71)))
         << "the bomb button's face";
+    // The offer of one more item comes up in play too.
+    ASSERT_NE(nav().PushPanel("item_buy"), nullptr);
+    ASSERT_TRUE(WaitFor([this] { return TopType() == "item_buy" && nav().topPanel()->isOpened(); }, 10));
+    Frames(2);
+    Keep("item-buy");
+    ExpectCoinsClear();
+    Tap(*nav().topPanel()->object().Find("Window/Close"));
+    ASSERT_TRUE(WaitFor([this] { return TopType() != "item_buy"; }, 10));
+    ASSERT_TRUE(WaitForAim());
 
     model().levelShootCount = model().GetShootLimit() - 1;
     ShootAt(miss());
@@ -84,28 +122,7 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     const engine::gfx::Image offer = Keep("continue");
     engine::Object& revive = *nav().topPanel()->object().Find("Window/Revive");
     EXPECT_TRUE(Near(At(offer, revive, {-130, 0}), engine::gfx::ColorFromBytes(79, 207, 95))) << "the revive button";
-    // The offer's coin balance sits clear of the dimmed HUD's texts and of the card.
-    engine::Object& coins = *nav().topPanel()->object().Find("Coins");
-    std::vector<glm::vec4> counter;
-    for (const char* part : {"Back", "Coin", "Count"})
-        counter.push_back(Drawn(*coins.Find(part)->GetComponent<engine::widgets::Widget>()));
-    std::vector<engine::Object*> clearOf{nav().topPanel()->object().Find("Window/Shadow")};
-    auto under = [](const engine::Object* o, const engine::Object& root) {
-        for (; o; o = o->parent())
-            if (o == &root)
-                return true;
-        return false;
-    };
-    for (engine::widgets::Widget* widget : engine::widgets::Widget::all()) {
-        auto* label = dynamic_cast<engine::widgets::Label*>(widget);
-        if (label && !label->text.empty() && label->isVisible() && under(&label->object(), screen().object()) &&
-            !under(&label->object(), nav().topPanel()->object()))
-            clearOf.push_back(&label->object());
-    }
-    EXPECT_GT(clearOf.size(), 5u);
-    for (engine::Object* other : clearOf)
-        for (const glm::vec4& part : counter)
-            EXPECT_FALSE(Overlap(part, Drawn(*other->GetComponent<engine::widgets::Widget>()))) << other->name();
+    ExpectCoinsClear();
 
     Tap(*nav().topPanel()->object().Find("Window/Close"));
     ASSERT_TRUE(WaitFor([this] { return TopType() == "game_over" && nav().topPanel()->isOpened(); }, 10));

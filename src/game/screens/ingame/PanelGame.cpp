@@ -136,14 +136,18 @@ void PanelGame::FlowInit_Start() {
     InitGame();
 }
 
+template <class F>
+void PanelGame::EachGesture(engine::Input& input, F use) {
+    use(input.tap, &PanelGame::OnGesture_SimpleTap);
+    use(input.doubleTap, &PanelGame::OnGesture_SimpleTap);
+    use(input.touchStart, &PanelGame::OnGesture_TouchStart);
+    use(input.touchHeld, &PanelGame::OnGesture_TouchDown);
+    use(input.touchUp, &PanelGame::OnGesture_TouchUp);
+}
+
 void PanelGame::InitGame() {
     if (engine::Input::Exists()) {
-        engine::Input& input = engine::Input::Get();
-        input.tap.Add({this, &PanelGame::OnGesture_SimpleTap});
-        input.doubleTap.Add({this, &PanelGame::OnGesture_SimpleTap});
-        input.touchStart.Add({this, &PanelGame::OnGesture_TouchStart});
-        input.touchHeld.Add({this, &PanelGame::OnGesture_TouchDown});
-        input.touchUp.Add({this, &PanelGame::OnGesture_TouchUp});
+        EachGesture(engine::Input::Get(), [this](auto& relay, auto handler) { relay.Add({this, handler}); });
         subscribed = true;
     }
     GameData& data = GameData::instance();
@@ -160,14 +164,8 @@ void PanelGame::InitGame() {
 }
 
 void PanelGame::Unsubscribe() {
-    if (subscribed && engine::Input::Exists()) {
-        engine::Input& input = engine::Input::Get();
-        input.tap.Remove({this, &PanelGame::OnGesture_SimpleTap});
-        input.doubleTap.Remove({this, &PanelGame::OnGesture_SimpleTap});
-        input.touchStart.Remove({this, &PanelGame::OnGesture_TouchStart});
-        input.touchHeld.Remove({this, &PanelGame::OnGesture_TouchDown});
-        input.touchUp.Remove({this, &PanelGame::OnGesture_TouchUp});
-    }
+    if (subscribed && engine::Input::Exists())
+        EachGesture(engine::Input::Get(), [this](auto& relay, auto handler) { relay.Remove({this, handler}); });
     subscribed = false;
     Tavik::ShakeDetector::RemoveShakeListener({this, &PanelGame::OnShaking});
 }

@@ -27,6 +27,7 @@
 #include "game/screens/scenes/PanelBase.h"
 
 namespace engine {
+class Input;
 class Object;
 struct Gesture;
 }  // namespace engine
@@ -353,6 +354,9 @@ private:
     VUnit* StillHeld(const Held& held) const;
 
     void Unsubscribe();
+    /// Hands `use` each gesture relay of the input with the handler that listens to it.
+    template <class F>
+    void EachGesture(engine::Input& input, F use);
     /// The world point under a widget, at the depth of `depthOf`.
     glm::vec3 UiToWorld(const engine::Object& ui, const engine::Object& depthOf) const;
     void UpdateLinks(VUnit& a, VUnit& b, int pairId);

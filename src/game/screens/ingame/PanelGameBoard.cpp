@@ -88,38 +88,27 @@ void PanelGame::OnShooted(VUnit& unit, VUnit* other) {
         model->currUnit = nullptr;
     if (other && other->willRemove())
         other = nullptr;
-    if (unit.type() == UnitType::Ball && other && other->behavior() != UnitBehaviorType::Anchor) {
-        if (other->behavior() == UnitBehaviorType::Freeze) {
-            Vibrate(VibrationStyle::MEDIUM);
-            env->IncrCombo(unit);
-            ActKillUnit(*other);
-            MakeNextUnit();
-            return;
-        }
-        const UnitType kind = other->type();
-        if (kind == UnitType::Minion || kind == UnitType::Coin || kind == UnitType::Key) {
-            Vibrate(VibrationStyle::MEDIUM);
-            env->IncrCombo(unit);
-            ActKillUnit(unit);
-            ActKillUnit(*other);
-            MakeNextUnit();
-            return;
-        }
-        if (kind == UnitType::Bomb) {
-            Vibrate(VibrationStyle::MEDIUM);
-            env->IncrCombo(unit);
-            ActBomb(*other);
-            MakeNextUnit();
-            return;
-        }
-    }
-    if (unit.type() == UnitType::Bomb) {
+    // A shot that acts at once: a firmer buzz, a combo step, the act, and the next piece.
+    auto act = [&](auto action) {
         Vibrate(VibrationStyle::MEDIUM);
         env->IncrCombo(unit);
-        ActBomb(unit);
+        action();
         MakeNextUnit();
-        return;
+    };
+    if (unit.type() == UnitType::Ball && other && other->behavior() != UnitBehaviorType::Anchor) {
+        if (other->behavior() == UnitBehaviorType::Freeze)
+            return act([&] { ActKillUnit(*other); });
+        const UnitType kind = other->type();
+        if (kind == UnitType::Minion || kind == UnitType::Coin || kind == UnitType::Key)
+            return act([&] {
+                ActKillUnit(unit);
+                ActKillUnit(*other);
+            });
+        if (kind == UnitType::Bomb)
+            return act([&] { ActBomb(*other); });
     }
+    if (unit.type() == UnitType::Bomb)
+        return act([&] { ActBomb(unit); });
     ActConnectBalls(unit);
 }
 
