@@ -106,6 +106,19 @@ TEST_F(DrawingTest, AdditiveAddsLightAndAlphaBlendsOver) {
     EXPECT_COLOR(At(image, 70, 20), (Color{0.625f, 0.625f, 0.625f, 1}));
 }
 
+TEST_F(DrawingTest, AnOpaqueSpriteReplacesWhatIsUnderItAtFullStrength) {
+    View view = PixelView();
+    view.background = {0.25f, 0.25f, 0.25f, 1};
+    auto opaque = Material::Create("SpriteOpaque");
+    Quad(0, 0, 90, 40, kRed);
+    Quad(0, 0, 40, 40, kBlue, {}, opaque.get());
+    Quad(50, 0, 90, 40, {0, 0, 1, 0.5f}, {}, opaque.get());  // half covered, as at a picture's edge
+    graphics->Render(view);
+    Image image = Capture();
+    EXPECT_COLOR(At(image, 20, 20), kBlue);
+    EXPECT_COLOR(At(image, 70, 20), kBlue);
+}
+
 TEST_F(DrawingTest, ARenderTextureIsDrawnIntoThenSampled) {
     auto target = RenderTexture::Create(32, 32, TextureFilter::Point);
     View into;
