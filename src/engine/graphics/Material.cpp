@@ -68,6 +68,8 @@ std::shared_ptr<Material> MaterialLibrary::Find(std::string_view path) {
 }
 
 bool MaterialLibrary::Exists(std::string_view path) const {
+    if (materials.find(path) != materials.end())
+        return true;
     for (const auto& root : roots) {
         std::error_code error;
         if (std::filesystem::exists(root / "materials" / (std::string(path) + ".yaml"), error))

@@ -91,7 +91,8 @@ public:
 
     /// Throws `GraphicsError` when there is no such material or it is faulty.
     std::shared_ptr<Material> Find(std::string_view path);
-    /// Whether "materials/<path>.yaml" exists; compiles nothing.
+    /// Whether "materials/<path>.yaml" exists (a material already loaded is not looked up on disk
+    /// again); compiles nothing.
     bool Exists(std::string_view path) const;
 
 private:

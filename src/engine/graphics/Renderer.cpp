@@ -25,8 +25,13 @@ void Renderer::Describe(Fields& fields) {
                  AssetSlot{"material", &pathOfMaterial, [this] {
                                shared.reset();
                                own.reset();
-                               return pathOfMaterial.empty() ||
-                                      gfx::MaterialLibrary(gfx::Graphics::DefaultContentRoots()).Exists(pathOfMaterial);
+                               // Checked against the library that will load it, which answers
+                               // from memory for a material in use: copies of a template pass here.
+                               if (pathOfMaterial.empty())
+                                   return true;
+                               if (gfx::Graphics::exists())
+                                   return gfx::Graphics::current().materials().Exists(pathOfMaterial);
+                               return gfx::MaterialLibrary(gfx::Graphics::DefaultContentRoots()).Exists(pathOfMaterial);
                            }});
 }
 
