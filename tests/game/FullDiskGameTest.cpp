@@ -8,16 +8,7 @@
 
 namespace {
 
-class FullDiskGameTest : public GameTest {
-protected:
-    bool WaitPanel(const std::string& type) {
-        return WaitFor([&] {
-            Tavik::UIPanelController* top = nav().topPanel();
-            return top && top->GetPanelType() == type && top->isOpened();
-        });
-    }
-    void TapInFront(const std::string& path) { Tap(*nav().topPanel()->object().Find(path)); }
-};
+using FullDiskGameTest = GameTest;
 
 TEST_F(FullDiskGameTest, APrizeClaimedOnAFullDiskIsSavedWithItsMarkOnceThereIsRoom) {
     GameData::instance().SetLastClearedLevel(1, true);

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -114,12 +115,30 @@ protected:
         return ok;
     }
 
+    /// Whether the panel of `type` is in front and has opened.
+    bool OpenInFront(const std::string& type) {
+        Tavik::UIPanelController* top = nav().topPanel();
+        return top && top->GetPanelType() == type && top->isOpened();
+    }
+    /// Waits until the panel of `type` is in front and has opened.
+    bool WaitPanel(const std::string& type, double seconds = 10) {
+        return WaitFor([&] { return OpenInFront(type); }, seconds);
+    }
+    /// The object at `path` below the panel in front.
+    engine::Object& InFront(const std::string& path) {
+        engine::Object* found = nav().topPanel()->object().Find(path);
+        if (!found)
+            throw std::runtime_error(TopType() + " has no " + path);
+        return *found;
+    }
+
     // Touches -----------------------------------------------------------------------------------------
 
     glm::vec2 WorldToScreen(const glm::vec3& world) { return game.WorldToScreen(world); }
     glm::vec2 UiToScreen(const engine::Object& widget) { return game.UiToScreen(widget); }
     void Touch(engine::PointerEvent::Phase phase, glm::vec2 at) { game.Touch(phase, at); }
     void Tap(const engine::Object& widget) { game.Tap(widget); }
+    void TapInFront(const std::string& path) { Tap(InFront(path)); }
     void ShootAt(const glm::vec3& target) { game.ShootAt(target); }
     /// The board piece a player would aim at for the current piece: a key on a key stage, else a
     /// ball of the current piece's grade with most neighbours of that grade, nearest the rim first.

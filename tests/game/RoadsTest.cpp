@@ -46,23 +46,6 @@ protected:
             },
             seconds);
     }
-    /// Waits until the panel of `type` is in front and has opened.
-    bool WaitPanel(const std::string& type, double seconds = 10) {
-        return WaitFor(
-            [&] {
-                Tavik::UIPanelController* top = nav().topPanel();
-                return top && top->GetPanelType() == type && top->isOpened();
-            },
-            seconds);
-    }
-    /// The object at `path` below the panel in front.
-    engine::Object& InFront(const std::string& path) {
-        engine::Object* found = nav().topPanel()->object().Find(path);
-        if (!found)
-            throw std::runtime_error(TopType() + " has no " + path);
-        return *found;
-    }
-    void TapInFront(const std::string& path) { Tap(InFront(path)); }
     void TapInScene(const std::string& path) { Tap(*scene().Find(path)); }
     void Back() {
         input.Push(engine::WindowEvent{engine::WindowEvent::Type::Back});

@@ -106,7 +106,7 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
         << "the bomb button's face";
     // The offer of one more item comes up in play too.
     ASSERT_NE(nav().PushPanel("item_buy"), nullptr);
-    ASSERT_TRUE(WaitFor([this] { return TopType() == "item_buy" && nav().topPanel()->isOpened(); }, 10));
+    ASSERT_TRUE(WaitPanel("item_buy"));
     Frames(2);
     Keep("item-buy");
     ExpectCoinsClear();
@@ -116,8 +116,7 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
 
     model().levelShootCount = model().GetShootLimit() - 1;
     ShootAt(miss());
-    ASSERT_TRUE(WaitFor([this] { return TopType() == "game_continue" && nav().topPanel()->isOpened(); }, 15))
-        << TopType();
+    ASSERT_TRUE(WaitPanel("game_continue", 15)) << TopType();
     Frames(2);
     const engine::gfx::Image offer = Keep("continue");
     engine::Object& revive = *nav().topPanel()->object().Find("Window/Revive");
@@ -125,7 +124,7 @@ TEST_F(InGamePictureTest, PlayAndTheEndOfALevelLookFinished) {
     ExpectCoinsClear();
 
     Tap(*nav().topPanel()->object().Find("Window/Close"));
-    ASSERT_TRUE(WaitFor([this] { return TopType() == "game_over" && nav().topPanel()->isOpened(); }, 10));
+    ASSERT_TRUE(WaitPanel("game_over"));
     Frames(2);
     const engine::gfx::Image over = Keep("game-over");
     EXPECT_TRUE(Near(At(over, *nav().topPanel()->object().Find("Window/Retry"), {-110, 0}),

@@ -6,49 +6,36 @@ namespace {
 
 class PanelRaceTest : public GameTest {
 protected:
-    bool WaitPanel(const std::string& type, double seconds = 10) {
-        return WaitFor(
-            [&] {
-                Tavik::UIPanelController* top = nav().topPanel();
-                return top && top->GetPanelType() == type && top->isOpened() && !nav().isOpenedBlocker();
-            },
-            seconds);
+    /// Waits until the panel of `type` is in front, has opened and nothing blocks a touch.
+    bool WaitPanelFree(const std::string& type) {
+        return WaitFor([&] { return OpenInFront(type) && !nav().isOpenedBlocker(); });
     }
-    void TapInFront(const std::string& path) { Tap(*nav().topPanel()->object().Find(path)); }
+    /// From a first start of the day, claims the calendar's prize and collects it, which pushes
+    /// the level preview.
+    void ClaimTheDaysPrize() {
+        GameData::instance().SetLastClearedLevel(1, true);
+        Game::openGameReady = true;
+        engine.LoadSceneNow("Splash");
+        Frames(2);
+        ASSERT_TRUE(WaitPanelFree("attend"));
+        TapInFront("Window/Claim");
+        ASSERT_TRUE(
+            WaitFor([this] { return TopType() == "reward_attend" && InFront("Window/Buttons").activeSelf(); }, 10));
+        TapInFront("Window/Buttons/Collect");
+    }
 };
 
 TEST_F(PanelRaceTest, ThePreviewThatFollowsTheCalendarOpens) {
-    GameData::instance().SetLastClearedLevel(1, true);
-    Game::openGameReady = true;
-    engine.LoadSceneNow("Splash");
-    Frames(2);
-    ASSERT_TRUE(WaitPanel("attend"));
-    TapInFront("Window/Claim");
-    ASSERT_TRUE(WaitFor(
-        [this] {
-            return TopType() == "reward_attend" && nav().topPanel()->object().Find("Window/Buttons")->activeSelf();
-        },
-        10));
-    TapInFront("Window/Buttons/Collect");
-    EXPECT_TRUE(WaitPanel("stage_ready")) << "in front " << TopType() << (nav().isOpenedBlocker() ? ", blocked" : "");
+    ASSERT_NO_FATAL_FAILURE(ClaimTheDaysPrize());
+    EXPECT_TRUE(WaitPanelFree("stage_ready"))
+        << "in front " << TopType() << (nav().isOpenedBlocker() ? ", blocked" : "");
 }
 
 /// The back key comes this many frames after the preview was pushed.
 class BackAsPanelOpens : public PanelRaceTest, public ::testing::WithParamInterface<int> {};
 
 TEST_P(BackAsPanelOpens, ClosesThePreviewAndLiftsTheBlocker) {
-    GameData::instance().SetLastClearedLevel(1, true);
-    Game::openGameReady = true;
-    engine.LoadSceneNow("Splash");
-    Frames(2);
-    ASSERT_TRUE(WaitPanel("attend"));
-    TapInFront("Window/Claim");
-    ASSERT_TRUE(WaitFor(
-        [this] {
-            return TopType() == "reward_attend" && nav().topPanel()->object().Find("Window/Buttons")->activeSelf();
-        },
-        10));
-    TapInFront("Window/Buttons/Collect");
+    ASSERT_NO_FATAL_FAILURE(ClaimTheDaysPrize());
     ASSERT_TRUE(WaitFor([this] { return TopType() == "stage_ready"; }, 10));
     Frames(GetParam());
     input.Push(engine::WindowEvent{engine::WindowEvent::Type::Back});
