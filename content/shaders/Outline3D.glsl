@@ -16,19 +16,11 @@ uniform vec4 _OutlineColor;
 uniform float _OutlineSize;
 in vec2 v_uv;
 out vec4 fragColor;
+#include "Around.inc"
 
 void main() {
     float inside = texture(_MainTex, v_uv).r;
-    vec2 d = _MainTex_TexelSize.xy * _OutlineSize;
-    float around = 0.0;
-    around = max(around, texture(_MainTex, v_uv + vec2(d.x, 0.0)).r);
-    around = max(around, texture(_MainTex, v_uv - vec2(d.x, 0.0)).r);
-    around = max(around, texture(_MainTex, v_uv + vec2(0.0, d.y)).r);
-    around = max(around, texture(_MainTex, v_uv - vec2(0.0, d.y)).r);
-    around = max(around, texture(_MainTex, v_uv + d * 0.7071).r);
-    around = max(around, texture(_MainTex, v_uv - d * 0.7071).r);
-    around = max(around, texture(_MainTex, v_uv + vec2(d.x, -d.y) * 0.7071).r);
-    around = max(around, texture(_MainTex, v_uv + vec2(-d.x, d.y) * 0.7071).r);
+    float around = Around(v_uv, _MainTex_TexelSize.xy * _OutlineSize).r;
     float a = clamp(around - inside, 0.0, 1.0) * _OutlineColor.a;
     fragColor = vec4(_OutlineColor.rgb * a, a);
 }

@@ -11,18 +11,12 @@
 
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
-uniform vec4 _FlashColor;
 in vec2 v_uv;
 in vec4 v_color;
-flat in float v_value;  // _FlashAmount
 out vec4 fragColor;
+#include "SpriteFlash.inc"
 
 void main() {
-    vec4 c = texture(_MainTex, v_uv) * v_color;
-    // Flash: premultiplied, so the flash colour is scaled by the sprite's own coverage.
-    float amount = clamp(v_value, 0.0, 1.0);
-    c.rgb = mix(c.rgb, _FlashColor.rgb * c.a, amount * _FlashColor.a);
-
-    fragColor = c;
+    fragColor = Flash(texture(_MainTex, v_uv) * v_color);
 }
 #endif

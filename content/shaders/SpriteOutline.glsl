@@ -20,32 +20,18 @@
 #ifdef FRAGMENT
 uniform sampler2D _MainTex;
 uniform vec4 _MainTex_TexelSize;
-uniform vec4 _FlashColor;
 uniform float _OutlineSize;
 uniform vec4 _OutlineColor;
 in vec2 v_uv;
 in vec4 v_color;
-flat in float v_value;  // _FlashAmount
 out vec4 fragColor;
+#include "SpriteFlash.inc"
+#include "Around.inc"
 
 void main() {
-    vec4 c = texture(_MainTex, v_uv) * v_color;
-    // Flash: premultiplied, so the flash colour is scaled by the sprite's own coverage.
-    float amount = clamp(v_value, 0.0, 1.0);
-    c.rgb = mix(c.rgb, _FlashColor.rgb * c.a, amount * _FlashColor.a);
-
+    vec4 c = Flash(texture(_MainTex, v_uv) * v_color);
     if (_OutlineSize > 0.0) {
-        vec2 d = _MainTex_TexelSize.xy * _OutlineSize;
-        float around = 0.0;
-        around = max(around, texture(_MainTex, v_uv + vec2(d.x, 0.0)).a);
-        around = max(around, texture(_MainTex, v_uv - vec2(d.x, 0.0)).a);
-        around = max(around, texture(_MainTex, v_uv + vec2(0.0, d.y)).a);
-        around = max(around, texture(_MainTex, v_uv - vec2(0.0, d.y)).a);
-        around = max(around, texture(_MainTex, v_uv + d * 0.7071).a);
-        around = max(around, texture(_MainTex, v_uv - d * 0.7071).a);
-        around = max(around, texture(_MainTex, v_uv + vec2(d.x, -d.y) * 0.7071).a);
-        around = max(around, texture(_MainTex, v_uv + vec2(-d.x, d.y) * 0.7071).a);
-        float lineAlpha = around * _OutlineColor.a * v_color.a;
+        float lineAlpha = Around(v_uv, _MainTex_TexelSize.xy * _OutlineSize).a * _OutlineColor.a * v_color.a;
         vec4 line = vec4(_OutlineColor.rgb * lineAlpha, lineAlpha);
         c = c + line * (1.0 - c.a);  // the sprite over its outline
     }
