@@ -1,6 +1,9 @@
 #pragma once
 
+#include <chrono>
+#include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +20,17 @@ protected:
 
     engine::Scene& scene() { return engine.activeScene(); }
     void Frames(int n, double step = 1.0 / 60.0) { engine.RunFrames(clock, n, step); }
+    /// Runs frames, `pause` of real time apart, until `done` holds or `seconds` of real time have
+    /// passed, for work that another thread or process answers; answers `done()`.
+    bool RunUntil(const std::function<bool()>& done, double seconds = 10,
+                  std::chrono::microseconds pause = std::chrono::milliseconds(1)) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && std::chrono::steady_clock::now() < end) {
+            Frames(1);
+            std::this_thread::sleep_for(pause);
+        }
+        return done();
+    }
 };
 
 /// Writes each hook it receives to a shared journal, tagged with its name.

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -93,6 +94,14 @@ public:
         options.url = url("/log");
         options.trustedCertificate = trusted;
         return Fetch(std::move(options)).text();
+    }
+    /// How many of the paths requested so far start with `prefix`.
+    int Hits(const std::string& prefix) const {
+        std::istringstream log(RequestLog());
+        int count = 0;
+        for (std::string line; std::getline(log, line);)
+            count += line.starts_with(prefix) ? 1 : 0;
+        return count;
     }
     /// Runs one exchange to its end, waiting at most 10 s.
     static platform::http::Response Fetch(platform::http::RequestOptions options) {

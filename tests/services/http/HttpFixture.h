@@ -36,23 +36,8 @@ protected:
     }
     ~HttpTest() override { std::filesystem::remove_all(folder); }
 
-    /// Runs frames until `done` answers true or `seconds` of real time pass; answers `done()`.
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     /// How many requests the server saw for paths starting with `prefix`.
-    int Hits(const std::string& prefix) const {
-        std::istringstream log(server.RequestLog());
-        int count = 0;
-        for (std::string line; std::getline(log, line);)
-            count += line.starts_with(prefix) ? 1 : 0;
-        return count;
-    }
+    int Hits(const std::string& prefix) const { return server.Hits(prefix); }
 
     LocalHttpServer server;
     std::filesystem::path folder;

@@ -1,14 +1,5 @@
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 #include "services/ServicesFixture.h"
+#include "services/time/LoopbackTimeServer.h"
 #include "services/time/NTPServers.h"
 #include "services/time/NTPService.h"
 #include "storage/prefs/EncryptedPrefStore.h"
@@ -18,64 +9,34 @@ using Tavik::NTPService;
 
 namespace {
 
-/// A time server on 127.0.0.1 at a port of its own. It answers at most `limit` requests within
-/// `lifetime`, then stops by itself.
-class TimeResponder {
+/// A time server that answers every request alike: a good time, a zero time, too few bytes, an
+/// answer in client mode, or nothing.
+class TimeResponder : public LoopbackTimeServer {
 public:
     enum class Reply { Good, Zero, Short, ClientMode, Silent };
 
-    explicit TimeResponder(Reply reply, int limit = 8, double lifetime = 10) : reply(reply) {
-        fd = socket(AF_INET, SOCK_DGRAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-        socklen_t size = sizeof(address);
-        getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
-        port = ntohs(address.sin_port);
-        worker = std::thread([this, limit, lifetime] { Serve(limit, lifetime); });
-    }
-    ~TimeResponder() {
-        stop = true;
-        worker.join();
-        close(fd);
-    }
+    explicit TimeResponder(Reply reply, int limit = 8, double lifetime = 10)
+        : LoopbackTimeServer([reply](std::string_view) { return Answer(reply); }, limit, lifetime) {}
 
     /// 2026-01-01 00:00:00.500 UTC as seconds since 1900.
     static constexpr std::uint32_t kSeconds = 3976214400u;
-    int port = 0;
-    std::atomic<int> served{0};
 
 private:
-    void Serve(int limit, double lifetime) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(lifetime);
-        while (!stop && served < limit && std::chrono::steady_clock::now() < end) {
-            pollfd wait{fd, POLLIN, 0};
-            if (poll(&wait, 1, 20) <= 0)
-                continue;
-            std::uint8_t request[64];
-            sockaddr_in from{};
-            socklen_t size = sizeof(from);
-            if (recvfrom(fd, request, sizeof(request), 0, reinterpret_cast<sockaddr*>(&from), &size) != 48)
-                continue;
-            ++served;
-            std::uint8_t answer[48] = {};
-            answer[0] = reply == Reply::ClientMode ? 0x1B : 0x1C;
-            const std::uint32_t seconds = reply == Reply::Zero ? 0 : kSeconds;
-            const std::uint32_t fraction = reply == Reply::Zero ? 0 : 0x80000000u;
-            for (int i = 0; i < 4; ++i) {
-                answer[40 + i] = static_cast<std::uint8_t>(seconds >> (24 - 8 * i));
-                answer[44 + i] = static_cast<std::uint8_t>(fraction >> (24 - 8 * i));
-            }
-            if (reply != Reply::Silent)
-                sendto(fd, answer, reply == Reply::Short ? 40 : 48, 0, reinterpret_cast<sockaddr*>(&from), size);
+    static std::optional<std::string> Answer(Reply reply) {
+        if (reply == Reply::Silent)
+            return std::nullopt;
+        std::string answer(48, '\0');
+        answer[0] = static_cast<char>(reply == Reply::ClientMode ? 0x1B : 0x1C);
+        const std::uint32_t seconds = reply == Reply::Zero ? 0 : kSeconds;
+        const std::uint32_t fraction = reply == Reply::Zero ? 0 : 0x80000000u;
+        for (int i = 0; i < 4; ++i) {
+            answer[40 + i] = static_cast<char>(seconds >> (24 - 8 * i));
+            answer[44 + i] = static_cast<char>(fraction >> (24 - 8 * i));
         }
+        if (reply == Reply::Short)
+            answer.resize(40);
+        return answer;
     }
-
-    Reply reply;
-    int fd = -1;
-    std::atomic<bool> stop{false};
-    std::thread worker;
 };
 
 class NTPTest : public ServicesTest {
@@ -86,14 +47,6 @@ protected:
         settings.chinaServers = {};
     }
     std::string Stored() { return Tavik::EncryptedPrefStore::GetString(NTPService::NTP_SERVER_SCORE, ""); }
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
     static std::int64_t Ticks(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) {
         return DateTime::FromCalendar(y, mo, d, h, mi, s).ticks;
     }

@@ -72,21 +72,7 @@ protected:
         return widget;
     }
 
-    bool RunUntil(const std::function<bool()>& done, double seconds = 10) {
-        const auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
-        while (!done() && std::chrono::steady_clock::now() < end) {
-            Frames(1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return done();
-    }
-    int Hits(const std::string& prefix) {
-        std::istringstream log(server->RequestLog());
-        int count = 0;
-        for (std::string line; std::getline(log, line);)
-            count += line.starts_with(prefix) ? 1 : 0;
-        return count;
-    }
+    int Hits(const std::string& prefix) { return server->Hits(prefix); }
     std::string Opened() { return platform::ReadFile(bin / "opened").value_or(""); }
     int Counter() { return GameData::instance().GetCrossPromotionCount("common"); }
 
